@@ -1,0 +1,67 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+
+namespace kb {
+
+Engine::Engine(std::vector<SceneEntry> scenes, std::uint64_t seed) {
+    time::Reset();
+    random::Seed(seed);
+    // input::Reset();
+
+    const int first = scenes.at(0).buildIndex;
+    scenes::Open(std::move(scenes));
+    scenes::Load(first);
+    LoadRequestedScene();
+}
+
+Engine::~Engine() {
+    scenes::Close();
+    screen::KeepShape(false);
+    // tween::KillAll();
+
+    // physics::Reset();
+}
+
+void Engine::Frame(float seconds, const std::function<void()>& draw) {
+    Scene& scene = scenes::Active();
+    time::BeginFrame(seconds);
+    // input::Update();
+
+    scene.RunStarts();
+    while (time::NextPhysicsStep()) {
+        // physics::BeginStep();
+        scene.RunPhysicsStep();
+        // physics::FinishStep(time::PhysicsStep());
+    }
+    scene.RunFrame();
+    routines::ResumeDue();
+    // tween::Update();
+    // animators::Update();
+    scene.RunLateFrame();
+    // particles
+
+    // audio::Update();
+    if (draw) {
+        // const physics::DrawnPoses betweenSteps;
+        draw();
+    }
+    scene.DestroyDue();
+    LoadRequestedScene();
+    RethrowFatalError();
+}
+
+void Engine::LoadRequestedScene() {
+    const SceneEntry* entry = scenes::TakeRequest();
+    if (!entry) return;
+    scenes::Active().Unload();
+    // physics::Reset();
+    time::BeginScene();
+    screen::KeepShape(entry->keepsShape);
+    scenes::Enter(*entry);
+}
+
+}  // namespace kb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace kb {
+
+// Names a sound file. It is read when it is first played.
+struct AudioClip {
+    std::string path;   // Under assets/.
+    std::string label;  // What the game calls it.
+
+    explicit operator bool() const { return !path.empty(); }
+};
+
+// Sound("snow-burst") is assets/sounds/snow-burst.ogg, and Music("harbour") assets/music/harbour.ogg.
+AudioClip Sound(std::string name, std::string label = {});
+AudioClip Music(std::string name);
+
+struct AudioSettings {
+    AudioClip clip;
+    float volume = 1;
+    float pitch = 1;  // Heard between 0.05 and 3.
+    bool loop = false;
+    bool playOnWake = false;  // Plays each time it is enabled.
+};
+
+// Whether it is playing follows the engine's clock, so a match is the same with a sound device and without.
+// Disabling it, or switching its object off, stops it.
+class AudioSource : public ComponentWith<AudioSettings> {
+public:
+    // Starts `clip` from its beginning.
+    void Play();
+    // Overlaps whatever is playing, and follows the source's volume and pitch.
+    void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
+    // One-shots too.
+    void Stop();
+    bool IsPlaying() const;
+};
+
+namespace audio {
+
+// Raised with the clip and its volume whenever one starts.
+inline Event<const AudioClip&, float> onPlayed;
+
+// For the frame loop.
+void Update();
+
+}  // namespace audio
+}  // namespace kb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace kb {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger in one frame. A phase lasts the whole frame, physics steps included.
+struct Touch {
+    int id = 0;      // Never reused.
+    int finger = 0;  // The lowest number that was free when it began.
+    Vec2 position;   // A screen point.
+    Vec2 delta;
+    TouchPhase phase = TouchPhase::Began;
+
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+namespace input {
+
+// The fingers that belong to the game, oldest first: not those that began on a click button, a slider or a panel.
+const std::vector<Touch>& ActiveTouches();
+// The plain list: every finger on the screen.
+const std::vector<Touch>& AllTouches();
+
+// Keys go by position, and by the names of their scancodes: "Escape", "W", "Left".
+bool IsKeyDown(std::string_view key);
+// "Horizontal" and "Vertical": W A S D or the arrows, from -1 to 1.
+float Axis(std::string_view name);
+// Whether this run has seen a real finger, after which the controls hide their key caps.
+bool HasSeenTouch();
+
+// For the platform. What is told here takes effect in the next frame.
+// `pointer` is the platform's own name for a finger, and positions are screen points.
+enum class PointerKind { Finger, Mouse };
+void PointerDown(std::int64_t pointer, Vec2 position, PointerKind kind = PointerKind::Finger);
+void PointerMove(std::int64_t pointer, Vec2 position);
+void PointerUp(std::int64_t pointer);
+void PointerCancel(std::int64_t pointer);
+void KeyChanged(std::string_view key, bool down);
+// Cancels every finger and releases every key.
+void FocusLost();
+
+// For the frame loop.
+void Reset();
+// Touch phases, UI events, action callbacks.
+void Update();
+
+}  // namespace input
+}  // namespace kb
