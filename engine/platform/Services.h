@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,11 @@ private:
 };
 
 MobileServices& Mobile();
+
+// For the platform and for tests. Until there is an opener, no address is opened.
+void SetAddressOpener(std::function<void(const std::string& address)> opener);
+void SetMobile(std::unique_ptr<MobileServices> provider);
+// Back to no opener and a new provider of the kind that ships.
+void Reset();
 
 }  // namespace kb::services

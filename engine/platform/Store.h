@@ -21,4 +21,12 @@ void SetString(std::string_view key, std::string value);
 
 const std::map<std::string, Value, std::less<>>& All();
 
+// For the platform, which keeps the store between runs.
+void Clear();
+// Grows with every change.
+int Revision();
+std::string ToText();
+// Replaces the content. False, and an empty store, if the text makes no sense.
+bool FromText(std::string_view text);
+
 }  // namespace kb::store

@@ -3,16 +3,21 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/Store.h"
 
 namespace kb {
 
 SceneTest::SceneTest() : expectedErrors_(log::ErrorCount()) {
+    store::Clear();
+    services::Reset();
     screen::SetWindowSize(1280, 720);
     Restart({{0, "Empty", [](Scene&) {}}});
 }
 
 SceneTest::~SceneTest() {
     engine.reset();
+    services::Reset();
     EXPECT_EQ(log::ErrorCount(), expectedErrors_) << "see the errors above";
 }
 

@@ -1,0 +1,39 @@
+#include "engine/platform/Services.h"
+
+#include "engine/base/Log.h"
+
+namespace kb::services {
+namespace {
+
+std::function<void(const std::string&)> addressOpener;
+std::unique_ptr<MobileServices> mobile = std::make_unique<MobileServices>();
+
+bool IsSafe(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
+}
+
+}  // namespace
+
+void OpenAddress(std::string_view address) {
+    if (!IsSafe(address)) return log::Warning("\"{}\" is not an address that can be opened", address);
+    if (addressOpener) addressOpener(std::string(address));
+}
+
+MobileServices& Mobile() {
+    return *mobile;
+}
+
+void SetAddressOpener(std::function<void(const std::string&)> opener) {
+    addressOpener = std::move(opener);
+}
+
+void SetMobile(std::unique_ptr<MobileServices> provider) {
+    mobile = std::move(provider);
+}
+
+void Reset() {
+    SetAddressOpener({});
+    SetMobile(std::make_unique<MobileServices>());
+}
+
+}  // namespace kb::services
