@@ -90,7 +90,8 @@ public:
     // A routine that is a member function ends with its object, whichever component it was started on.
     template <class First, class... Rest>
     explicit promise_type([[maybe_unused]] First& first, Rest&...) {
-        static_assert(!(detail::kUnsafeArgument<std::remove_cvref_t<First>> || ... || detail::kUnsafeArgument<std::remove_cvref_t<Rest>>),
+        static_assert(!(detail::kUnsafeArgument<std::remove_cvref_t<First>> || ... ||
+                        detail::kUnsafeArgument<std::remove_cvref_t<Rest>>),
                       "a routine takes no std::function and no aggregate with a destructor");
         if constexpr (std::is_base_of_v<Tracked, std::remove_reference_t<First>>) author_ = first.Life();
     }
