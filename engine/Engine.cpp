@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 
 namespace kb {
 
@@ -21,7 +22,7 @@ Engine::Engine(std::vector<SceneEntry> scenes, std::uint64_t seed) {
 Engine::~Engine() {
     scenes::Close();
     screen::KeepShape(false);
-    // tween::KillAll();
+    tween::Reset();
 
     // physics::Reset();
 }
@@ -29,6 +30,7 @@ Engine::~Engine() {
 void Engine::Frame(float seconds, const std::function<void()>& draw) {
     Scene& scene = scenes::Active();
     time::BeginFrame(seconds);
+    tween::BeginFrame();
     // input::Update();
 
     scene.RunStarts();
@@ -39,7 +41,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     }
     scene.RunFrame();
     routines::ResumeDue();
-    // tween::Update();
+    tween::Update();
     // animators::Update();
     scene.RunLateFrame();
     // particles

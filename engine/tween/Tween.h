@@ -40,7 +40,7 @@ public:
     Tween() = default;
     explicit Tween(Ref<tween::Playback> playback) : playback_(playback) {}
 
-    // The default is Ease::OutQuad, and Ease::Linear for a sequence.
+    // The default is Ease::OutQuad, and Ease::Linear for a sequence, a jump, a punch and a shake.
     Tween SetEase(Ease ease);
     Tween SetLoops(int count, LoopType type = LoopType::Restart);
     Tween SetDelay(float seconds);
@@ -99,6 +99,9 @@ Tween LocalMoveBy(Transform& target, Vec3 offset, float seconds);
 Tween RotateBy(Transform& target, Vec3 degrees, float seconds);
 Tween LocalRotateBy(Transform& target, Vec3 degrees, float seconds);
 
+// Punches and shakes lie over the pose from the tween step until the frame has been drawn. Rules and other tweens do
+// not see them, so they can overlap anything and never leave a target out of place.
+
 // Out by `strength`, and swinging back to where it started.
 struct Punch {
     Vec3 strength = kOne;
@@ -139,6 +142,8 @@ struct Summary {
 void KillAll(const std::function<bool(const Summary&)>& spare = {});
 
 // For the frame loop.
+void Reset();
+void BeginFrame();
 void Update();
 
 }  // namespace tween
