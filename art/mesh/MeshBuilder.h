@@ -9,6 +9,8 @@
 
 namespace kb::art {
 
+class Surface;
+
 // How a shape is coloured. A plain colour is glossy paint.
 struct Paint {
     constexpr Paint(Color paintColor, float paintGloss = 1, float paintGlow = 0)
@@ -61,7 +63,7 @@ public:
     void Cone(float bottomRadius, float topRadius, float height, float bevel, Paint paint, const Pose& pose = {}) const;
     // With a bevel to suit its size; Cone takes any other.
     void Cylinder(float radius, float height, Paint paint, const Pose& pose = {}) const;
-    // A ring lying flat. An arc runs from +x towards +z.
+    // A ring lying flat. An arc runs from +x towards +z, and has round ends.
     void Torus(float radius, float thickness, Paint paint, const Pose& pose = {}, float arc = 360) const;
     // Turns a profile of (radius, y) points, listed from the bottom up, about the y axis.
     void Lathe(const std::vector<Vec2>& profile, Paint paint, const Pose& pose = {}) const;
@@ -91,6 +93,8 @@ public:
     MeshPtr Build() const;
 
 private:
+    Surface Begin(Paint paint, const Pose& pose) const;
+
     std::shared_ptr<Mesh> mesh_;
     Mat4 frame_{1};
     float pixelsPerUnit_;
