@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
@@ -44,7 +46,8 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     tween::Update();
     // animators::Update();
     scene.RunLateFrame();
-    // particles
+    ParticleSystem::AdvanceAll(time::Delta());
+    Trail::AdvanceAll(time::Delta());
 
     // audio::Update();
     if (draw) {

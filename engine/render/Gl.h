@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 // Only for the engine's own source files.
 namespace kb::gl {
@@ -42,5 +44,20 @@ using VertexArray = Owned<glGenVertexArrays, glDeleteVertexArrays>;
 using Texture = Owned<glGenTextures, glDeleteTextures>;
 using Framebuffer = Owned<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Owned<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+// Binds the buffer and replaces what it holds.
+template <class Element>
+void Fill(GLenum target, GLuint buffer, const std::vector<Element>& elements, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
+}
+
+// A field of the vertices in the bound buffer. Whole numbers are read as 0 to 1.
+template <class Element>
+void SetAttribute(GLuint location, int components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Element),
+                          reinterpret_cast<const void*>(offset));
+}
 
 }  // namespace kb::gl

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace kb {
 
@@ -16,7 +17,11 @@ struct DaylightSettings {
 };
 
 // The scene's sun and ambient light. A scene without one gets the defaults.
-class Daylight : public ComponentWith<DaylightSettings> {};
+class Daylight : public ComponentWith<DaylightSettings> {
+protected:
+    void OnEnable() override { LiveList<Daylight>::Join(*this); }
+    void OnDisable() override { LiveList<Daylight>::Leave(*this); }
+};
 
 struct PointLightSettings {
     Color color;
@@ -24,13 +29,17 @@ struct PointLightSettings {
     float range = 10;
 };
 
-class PointLight : public ComponentWith<PointLightSettings> {};
+class PointLight : public ComponentWith<PointLightSettings> {
+protected:
+    void OnEnable() override { LiveList<PointLight>::Join(*this); }
+    void OnDisable() override { LiveList<PointLight>::Leave(*this); }
+};
 
 struct PostProcessSettings {
     bool toneMapping = true;
 };
 
-// The tone curve applies while a live volume asks for it.
+// The tone curve applies while a live volume asks for it, and in a scene that has no volume at all.
 class PostProcessVolume : public ComponentWith<PostProcessSettings> {};
 
 }  // namespace kb

@@ -6,6 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace kb {
 
@@ -30,7 +31,11 @@ struct MeshRendererSettings {
 };
 
 // Draws a mesh at its object. Renderers that share a mesh are drawn together.
-class MeshRenderer : public ComponentWith<MeshRendererSettings> {};
+class MeshRenderer : public ComponentWith<MeshRendererSettings> {
+protected:
+    void OnEnable() override { LiveList<MeshRenderer>::Join(*this); }
+    void OnDisable() override { LiveList<MeshRenderer>::Leave(*this); }
+};
 
 // Marks a model made of rigid parts, such as a character: the solid meshes on and below its object are drawn in one
 // call, however the parts move, hide or change colour.

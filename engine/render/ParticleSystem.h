@@ -56,6 +56,9 @@ struct ParticleSettings {
     std::vector<Color> colorOverLife{colors::kWhite};
 };
 
+// Plays or stops every system on and below an object.
+void PlayParticles(Object& root, bool play = true);
+
 // Switching its object off clears it. Systems that share a mesh are drawn together.
 class ParticleSystem : public ComponentWith<ParticleSettings> {
 public:
@@ -64,14 +67,54 @@ public:
     void Play();
     void Stop();
     void Clear();
-    bool IsEmitting() const;
-    int ParticleCount() const;
+    bool IsEmitting() const { return emitting_; }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     // One particle at a pose in the world.
     void Emit(Vec3 position, Quat rotation);
-};
 
-// Plays or stops every system on and below an object.
-void PlayParticles(Object& root, bool play = true);
+    // For the frame loop and the renderer.
+    struct Appearance {
+        Mat4 matrix;
+        Color color;
+    };
+    static void AdvanceAll(float seconds);
+    Appearance AppearanceOf(int index, Quat cameraRotation) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // In the world, or in the emitter's frame if it follows the emitter.
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        Quat rotation = kNoRotation;
+        Vec3 spinAxis = kForward;
+        float spin = 0;
+        float size = 1;
+        float age = 0;
+        float lifetime = 1;
+        Color color;
+    };
+
+    friend void PlayParticles(Object& root, bool play);
+
+    void SetEmitting(bool emitting);
+    void Begin();
+    void EmitBurst();
+    void Move(float seconds);
+    void RunEmission(float seconds);
+    void Orient(Particle& particle) const;
+    Vec3 EmitterScale() const { return scalesWithEmitter ? transform().WorldScale() : kOne; }
+
+    std::vector<Particle> particles_;
+    Vec3 lastPosition_ = kZero;
+    float elapsed_ = 0;
+    float owed_ = 0;  // The part of a particle that the rates have earned so far.
+    bool emitting_ = false;
+    bool beginning_ = false;  // The emission starts in the next step, wherever the emitter has been put by then.
+};
 
 }  // namespace kb
