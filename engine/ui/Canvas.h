@@ -30,7 +30,18 @@ struct CanvasSettings {
     int order = 0;  // Higher ones lie on top.
 };
 
-class Canvas : public ComponentWith<CanvasSettings> {};
+// A canvas below another is not a part of it. One that stands in the world has the size of its own Rect.
+class Canvas : public ComponentWith<CanvasSettings> {
+public:
+    // The live ones of a space, from the bottom up.
+    static std::vector<const Canvas*> AllIn(CanvasSpace space);
+
+    bool StandsInWorld() const { return space == CanvasSpace::World || space == CanvasSpace::Billboard; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 struct RectSettings {
     Vec2 size{100, 100};
@@ -64,6 +75,7 @@ struct VerticalLayoutSettings {
 };
 
 // Stacks its active children from the top down, centred in what the insets leave of its rectangle.
+// A child's place in the stack takes the place of its anchor.
 class VerticalLayout : public ComponentWith<VerticalLayoutSettings> {};
 
 }  // namespace kb::ui

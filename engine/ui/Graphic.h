@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 
 namespace kb::ui {
+
+class VideoClip;
 
 // Something drawn in its object's rectangle.
 class Graphic : public Component {
@@ -90,9 +93,17 @@ struct ShineSettings {
 // Sweeps a slanted band of light over the Image on its object.
 class Shine : public ComponentWith<ShineSettings> {
 public:
-    void Play();
-    void Stop();
-    bool IsPlaying() const;
+    void Play() { elapsed_ = 0; }
+    void Stop() { elapsed_.reset(); }
+    bool IsPlaying() const { return elapsed_.has_value(); }
+    // How far the band has come, from 0 to 1; nothing between sweeps.
+    std::optional<float> Progress() const;
+
+protected:
+    void OnFrame() override;
+
+private:
+    std::optional<float> elapsed_;
 };
 
 struct VideoSettings {
@@ -101,6 +112,17 @@ struct VideoSettings {
 
 // Loops a silent clip in the Image on its object, from the beginning each time it is enabled.
 // The image's own sprite shows until there is a frame.
-class VideoPlayer : public ComponentWith<VideoSettings> {};
+class VideoPlayer : public ComponentWith<VideoSettings> {
+public:
+    // For the painter: the clip at the frame that is due, or null. It moves on only while somebody asks.
+    const VideoClip* Advance();
+
+protected:
+    void OnDisable() override { playing_.reset(); }
+
+private:
+    std::shared_ptr<VideoClip> playing_;
+    double lastAdvance_ = 0;
+};
 
 }  // namespace kb::ui
