@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
@@ -13,7 +14,7 @@ namespace kb {
 Engine::Engine(std::vector<SceneEntry> scenes, std::uint64_t seed) {
     time::Reset();
     random::Seed(seed);
-    // input::Reset();
+    input::Reset();
 
     const int first = scenes.at(0).buildIndex;
     scenes::Open(std::move(scenes));
@@ -33,7 +34,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     Scene& scene = scenes::Active();
     time::BeginFrame(seconds);
     tween::BeginFrame();
-    // input::Update();
+    input::Update();
 
     scene.RunStarts();
     while (time::NextPhysicsStep()) {

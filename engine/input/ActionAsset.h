@@ -1,42 +1,26 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/base/Event.h"
-#include "engine/base/Math.h"
+#include "engine/input/Action.h"
 
 namespace kb {
 
-enum class ActionPhase { Started, Performed, Canceled };
-
-struct ActionContext {
-    ActionPhase phase = ActionPhase::Performed;
-    Vec2 value;  // A button's is in x.
-
-    bool Performed() const { return phase == ActionPhase::Performed; }
-    bool Canceled() const { return phase == ActionPhase::Canceled; }
-};
-
-// Something that a player can do, with the keys and other controls that do it. It is silent until enabled.
-class Action : public Tracked {
-public:
-    Event<ActionContext> started;
-    Event<ActionContext> performed;
-    Event<ActionContext> canceled;
-
-    const std::string& Name() const;
-    void Enable();
-    void Disable();
-};
-
 class ActionMap : public Tracked {
 public:
-    const std::string& Name() const;
+    explicit ActionMap(std::string name) : name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
     // Empty when there is none of that name.
-    Ref<Action> FindAction(std::string_view name) const;
+    Ref<Action> FindAction(std::string_view name);
+
+    std::deque<Action> actions;
+
+private:
+    std::string name_;
 };
 
 // Maps of actions, read from JSON.
@@ -45,12 +29,16 @@ public:
     // Throws FatalError for a text that is not an action asset.
     static std::shared_ptr<ActionAsset> Parse(std::string_view json);
 
-    const std::string& Name() const;
+    const std::string& Name() const { return name_; }
     // Empty when there is none of that name.
-    Ref<ActionMap> FindActionMap(std::string_view name) const;
+    Ref<ActionMap> FindActionMap(std::string_view name);
     // Every action of every map.
     void Enable();
     void Disable();
+
+private:
+    std::string name_;
+    std::deque<ActionMap> maps_;
 };
 using ActionAssetPtr = std::shared_ptr<ActionAsset>;
 
