@@ -16,6 +16,8 @@ std::string AssetText(AssetName asset) {
     return WriteAsset(asset.name, maps);
 }
 
-ActionAssetPtr Load(AssetName asset) { return ActionAsset::Parse(AssetText(asset)); }
+ActionAssetPtr Load(AssetName asset) {
+    return ActionAsset::Parse(AssetText(asset));
+}
 
 }  // namespace kb::controls

@@ -33,7 +33,7 @@ enum class Interaction {
 // One control, or the four directions of a composite.
 struct Binding {
     struct Control {
-        std::string path;     // "<Keyboard>/space"
+        std::string path;      // "<Keyboard>/space"
         Vec2 direction{1, 0};  // What a key adds to the value.
     };
 

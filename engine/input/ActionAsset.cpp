@@ -18,7 +18,9 @@ Ref<Named> FindByName(std::deque<Named>& list, std::string_view name) {
     return {};
 }
 
-std::string TextOf(const Json& entry, const char* field) { return entry.at(field).get<std::string>(); }
+std::string TextOf(const Json& entry, const char* field) {
+    return entry.at(field).get<std::string>();
+}
 
 template <class Meaning>
 Meaning MeaningOf(const std::string& word, const std::map<std::string, Meaning>& vocabulary) {
@@ -28,15 +30,20 @@ Meaning MeaningOf(const std::string& word, const std::map<std::string, Meaning>&
 }
 
 ActionType TypeOf(const Json& action) {
-    return MeaningOf<ActionType>(TextOf(action, "type"), {{"Button", ActionType::Button}, {"Value", ActionType::Value}, {"PassThrough", ActionType::PassThrough}});
+    return MeaningOf<ActionType>(
+        TextOf(action, "type"),
+        {{"Button", ActionType::Button}, {"Value", ActionType::Value}, {"PassThrough", ActionType::PassThrough}});
 }
 
 Interaction InteractionOf(const Json& entry, Interaction otherwise) {
-    return MeaningOf<Interaction>(TextOf(entry, "interactions"), {{"", otherwise}, {"Press", Interaction::Press}, {"Press(behavior=2)", Interaction::PressAndRelease}});
+    return MeaningOf<Interaction>(
+        TextOf(entry, "interactions"),
+        {{"", otherwise}, {"Press", Interaction::Press}, {"Press(behavior=2)", Interaction::PressAndRelease}});
 }
 
 Vec2 DirectionOf(const Json& part) {
-    return MeaningOf<Vec2>(TextOf(part, "name"), {{"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}});
+    return MeaningOf<Vec2>(TextOf(part, "name"),
+                           {{"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}});
 }
 
 void ReadMap(const Json& source, ActionMap& map) {
@@ -61,7 +68,9 @@ void ReadMap(const Json& source, ActionMap& map) {
 
 }  // namespace
 
-Ref<Action> ActionMap::FindAction(std::string_view name) { return FindByName(actions, name); }
+Ref<Action> ActionMap::FindAction(std::string_view name) {
+    return FindByName(actions, name);
+}
 
 std::shared_ptr<ActionAsset> ActionAsset::Parse(std::string_view json) try {
     const Json source = Json::parse(json);
@@ -73,7 +82,9 @@ std::shared_ptr<ActionAsset> ActionAsset::Parse(std::string_view json) try {
     throw FatalError(fmt::format("an action asset is damaged: {}", problem.what()));
 }
 
-Ref<ActionMap> ActionAsset::FindActionMap(std::string_view name) { return FindByName(maps_, name); }
+Ref<ActionMap> ActionAsset::FindActionMap(std::string_view name) {
+    return FindByName(maps_, name);
+}
 
 void ActionAsset::Enable() {
     for (ActionMap& map : maps_) {

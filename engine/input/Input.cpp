@@ -29,7 +29,8 @@ void AdvanceKeys() {
     std::set<std::string> changed;
     std::erase_if(devices.keyChanges, [&](const KeyChange& change) {
         if (changed.contains(change.key)) return false;
-        const bool isNews = change.down ? devices.keysDown.insert(change.key).second : devices.keysDown.erase(change.key) > 0;
+        const bool isNews =
+            change.down ? devices.keysDown.insert(change.key).second : devices.keysDown.erase(change.key) > 0;
         if (isNews) changed.insert(change.key);
         return true;
     });
@@ -37,11 +38,17 @@ void AdvanceKeys() {
 
 }  // namespace
 
-const std::vector<Touch>& ActiveTouches() { return devices.fingers.Active(); }
+const std::vector<Touch>& ActiveTouches() {
+    return devices.fingers.Active();
+}
 
-const std::vector<Touch>& AllTouches() { return devices.fingers.All(); }
+const std::vector<Touch>& AllTouches() {
+    return devices.fingers.All();
+}
 
-bool IsKeyDown(std::string_view key) { return devices.keysDown.contains(key); }
+bool IsKeyDown(std::string_view key) {
+    return devices.keysDown.contains(key);
+}
 
 float Axis(std::string_view name) {
     const auto either = [](const char* letter, const char* arrow) { return IsKeyDown(letter) || IsKeyDown(arrow); };
@@ -50,20 +57,30 @@ float Axis(std::string_view name) {
     return 0;
 }
 
-bool HasSeenTouch() { return devices.hasSeenTouch; }
+bool HasSeenTouch() {
+    return devices.hasSeenTouch;
+}
 
 void PointerDown(std::int64_t pointer, Vec2 position, PointerKind kind) {
     devices.hasSeenTouch |= kind == PointerKind::Finger;
     devices.fingers.Down(pointer, position);
 }
 
-void PointerMove(std::int64_t pointer, Vec2 position) { devices.fingers.Move(pointer, position); }
+void PointerMove(std::int64_t pointer, Vec2 position) {
+    devices.fingers.Move(pointer, position);
+}
 
-void PointerUp(std::int64_t pointer) { devices.fingers.Lift(pointer, TouchPhase::Ended); }
+void PointerUp(std::int64_t pointer) {
+    devices.fingers.Lift(pointer, TouchPhase::Ended);
+}
 
-void PointerCancel(std::int64_t pointer) { devices.fingers.Lift(pointer, TouchPhase::Canceled); }
+void PointerCancel(std::int64_t pointer) {
+    devices.fingers.Lift(pointer, TouchPhase::Canceled);
+}
 
-void KeyChanged(std::string_view key, bool down) { devices.keyChanges.push_back({std::string(key), down}); }
+void KeyChanged(std::string_view key, bool down) {
+    devices.keyChanges.push_back({std::string(key), down});
+}
 
 void FocusLost() {
     devices.fingers.CancelAll();
@@ -71,7 +88,9 @@ void FocusLost() {
     devices.keysDown.clear();
 }
 
-void Reset() { devices = {}; }
+void Reset() {
+    devices = {};
+}
 
 void Update() {
     AdvanceKeys();

@@ -32,14 +32,18 @@ std::vector<std::string> KeysOf(int seat, ControlKind kind) {
     return {keys.up, keys.left, keys.down, keys.right};
 }
 
-void SeatKeys::OnEnable() { LiveList<SeatKeys>::Join(*this); }
+void SeatKeys::OnEnable() {
+    LiveList<SeatKeys>::Join(*this);
+}
 
 void SeatKeys::OnDisable() {
     LiveList<SeatKeys>::Leave(*this);
     if (std::exchange(isDown_, false)) input::PointerCancel(Pointer());
 }
 
-std::int64_t SeatKeys::Pointer() const { return std::numeric_limits<std::int64_t>::min() + Life().slot; }
+std::int64_t SeatKeys::Pointer() const {
+    return std::numeric_limits<std::int64_t>::min() + Life().slot;
+}
 
 std::optional<Vec2> SeatKeys::Push() const {
     const Keys& keys = kKeys.at(seat);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "games/common/MatchGUI.h"
+
+namespace kb::common {
+
+// Runs the pause toggle, and hands a decided match to its celebration.
+template <class Game>
+class GUIController : public MatchGUI {
+public:
+    using GameStatus = typename Game::GameStatus;
+    using PlayerController = typename Game::PlayerController;
+
+protected:
+    static typename Game::GameManager& Manager() { return *Game::GameManager::Instance(); }
+    static typename Game::SoundController& Sounds() { return *Game::SoundController::Instance(); }
+
+    void OnEnable() override {
+        Listen(Game::InputController::onBackPressed, &MatchGUI::PressedEscape);
+        Listen(Game::GameManager::onGameOver, &GUIController::startGameOverSequence);
+        Listen(Game::GameManager::onStateChanged, [this](GameStatus status) {
+            // By the toggle, or because the match went on to its end behind the panel.
+            if (IsShowingPause() && status != GameStatus::Pause) ClosePanel(panelCloseTime);
+            StateChanged(status);
+        });
+    }
+
+    // Pauses from Play and Start, resumes from Pause, and does nothing in any other state.
+    void StartSequence() override {
+        const GameStatus status = Manager().GetStatus();
+        if (status == GameStatus::Play || status == GameStatus::Start) {
+            Manager().Pause();
+            ShowPausePanel();
+            OnPaused();
+        } else if (status == GameStatus::Pause) {
+            Manager().Resume();
+            OnResumed();
+        }
+    }
+
+    virtual void OnPaused() { Sounds().HalveMusic(); }
+    virtual void OnResumed() { Sounds().DoubleMusic(); }
+
+    // Shows the menu button exactly while the match is playing.
+    virtual void StateChanged(GameStatus status) { menuPanelButton->SetActive(status == GameStatus::Play); }
+
+    virtual void startGameOverSequence(Ref<PlayerController> winner) { StartRoutine(GameOverRoutine(winner)); }
+    // The celebration, which ends with ShowEndPanel.
+    virtual Routine GameOverRoutine(Ref<PlayerController> winner) = 0;
+};
+
+// Add it last: it starts the match, and its panel lies on top of whatever the canvas holds by then.
+template <class Game>
+typename Game::GUIController& AddGUIController(Scene& scene, Object& canvas, std::string sceneName) {
+    auto& gui = scene.Add("GUIController").Add<typename Game::GUIController>();
+    gui.sceneName = std::move(sceneName);
+    AddPanels(canvas, gui);
+    return gui;
+}
+
+}  // namespace kb::common
