@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -45,12 +47,12 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     scene.RunFrame();
     routines::ResumeDue();
     tween::Update();
-    // animators::Update();
+    animators::Update();
     scene.RunLateFrame();
     ParticleSystem::AdvanceAll(time::Delta());
     Trail::AdvanceAll(time::Delta());
 
-    // audio::Update();
+    audio::Update();
     if (draw) {
         // const physics::DrawnPoses betweenSteps;
         draw();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,19 @@ struct AudioClip {
 // Sound("snow-burst") is assets/sounds/snow-burst.ogg, and Music("harbour") assets/music/harbour.ogg.
 AudioClip Sound(std::string name, std::string label = {});
 AudioClip Music(std::string name);
+
+namespace audio {
+
+class Voice;
+struct SoundFile;
+
+// Raised with the clip and its volume whenever one starts.
+inline Event<const AudioClip&, float> onPlayed;
+
+// For the frame loop.
+void Update();
+
+}  // namespace audio
 
 struct AudioSettings {
     AudioClip clip;
@@ -38,15 +52,30 @@ public:
     // One-shots too.
     void Stop();
     bool IsPlaying() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend void audio::Update();
+
+    struct Playing {
+        const audio::SoundFile* file;
+        bool isOneShot;
+        float volumeScale;
+        double position = 0;  // Seconds into the file.
+        bool isNew = true;
+        Ref<audio::Voice> voice;  // Empty when nothing can be heard.
+    };
+
+    void Begin(const AudioClip& sound, bool isOneShot, float volumeScale);
+    void Advance(float seconds);
+    void MakeHeard(Playing& playing) const;
+    bool Loops(const Playing& playing) const { return loop && !playing.isOneShot; }
+    float HeardPitch() const { return Clamp(pitch, 0.05f, 3); }
+
+    std::vector<Playing> playing_;
 };
 
-namespace audio {
-
-// Raised with the clip and its volume whenever one starts.
-inline Event<const AudioClip&, float> onPlayed;
-
-// For the frame loop.
-void Update();
-
-}  // namespace audio
 }  // namespace kb

@@ -1,0 +1,116 @@
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/audio/Output.h"
+#include "engine/base/Time.h"
+#include "tests/support/SceneTest.h"
+
+namespace kb {
+namespace {
+
+float SecondsOf(const AudioClip& clip) {
+    return static_cast<float>(audio::SoundFile::Get(clip.path).Seconds());
+}
+
+class AudioTest : public SceneTest {
+protected:
+    AudioSource& source = scene().Add("Source").Add<AudioSource>();
+};
+
+TEST_F(AudioTest, PlayingFollowsTheUnscaledClockAndTheClampedPitch) {
+    time::SetScale(0);
+    source.pitch = 10;
+    source.loop = true;
+    source.PlayOneShot(Sound("victory"));
+    source.PlayOneShot(Sound("click"));
+    RunFor(SecondsOf(Sound("victory")) / 3 - 0.05f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ALoopPlaysUntilItsObjectIsSwitchedOff) {
+    source.clip = Sound("click");
+    source.loop = true;
+    source.Play();
+    RunFor(1);
+    EXPECT_TRUE(source.IsPlaying());
+    source.object().SetActive(false);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, AMissingOrDamagedFileIsFatal) {
+    EXPECT_THROW(source.PlayOneShot(Sound("no-such-sound")), FatalError);
+    EXPECT_THROW(source.PlayOneShot({"licenses/sound-font.txt"}), FatalError);
+}
+
+// Levels are in dBFS.
+struct Levels {
+    float mean = 0;
+    float loudestFrame = -200;
+    float peak = 0;  // Linear.
+    int silentFrames = 0;
+};
+
+class MixTest : public AudioTest {
+protected:
+    Levels Listen(float seconds) {
+        const auto decibels = [](float power) { return 10 * std::log10(power + 1e-20f); };
+        const int frames = static_cast<int>(seconds * time::kDefaultFrameRate);
+        Levels levels;
+        float total = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            const auto samples = output.Render(audio::Output::kLoopbackRate / time::kDefaultFrameRate);
+            float power = 0;
+            for (float sample : samples) {
+                power += sample * sample / static_cast<float>(samples.size());
+                levels.peak = std::max(levels.peak, std::abs(sample));
+            }
+            levels.loudestFrame = std::max(levels.loudestFrame, decibels(power));
+            levels.silentFrames += decibels(power) < -100;
+            total += power;
+        }
+        levels.mean = decibels(total / static_cast<float>(frames));
+        return levels;
+    }
+
+    audio::Output output{audio::Output::Device::Loopback};
+    AudioSource& music = scene().Add("Music").Add<AudioSource>(
+        {.clip = Music("toy-box"), .volume = 0.04f, .loop = true, .playOnWake = true});
+};
+
+TEST_F(MixTest, FirstStartVolumesArePlainlyHeard) {
+    const Levels tune = Listen(8);
+    EXPECT_GT(tune.mean, -32);
+    music.Stop();
+    EXPECT_GT(Listen(0.5f).silentFrames, 25);
+
+    source.volume = 0.5f;
+    source.PlayOneShot(Sound("coin"), 0.2f);
+    const Levels effect = Listen(1);
+    EXPECT_GT(effect.loudestFrame, tune.mean + 7);
+}
+
+TEST_F(MixTest, FullVolumesDoNotClip) {
+    music.volume = 1;
+    for (int i = 0; i < 4; ++i) {
+        for (const char* name : {"explosion-big", "victory", "punch"}) source.PlayOneShot(Sound(name));
+    }
+    const Levels levels = Listen(3);
+    EXPECT_GT(levels.peak, 0.7f);
+    EXPECT_LE(levels.peak, 1.0f);
+}
+
+TEST_F(MixTest, AStreamLoopsWithoutAGapAndRecoversFromAStall) {
+    music.clip = Sound("street-loop");
+    music.Play();
+    EXPECT_EQ(Listen(SecondsOf(music.clip) + 1).silentFrames, 0);
+    output.Render(2 * audio::Output::kLoopbackRate);
+    EXPECT_EQ(Listen(1).silentFrames, 0);
+}
+
+}  // namespace
+}  // namespace kb
