@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundFile.h"
 #include "engine/audio/Output.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/base/Time.h"
 #include "tests/support/SceneTest.h"
 
