@@ -1,0 +1,106 @@
+#include "menu/Scene.h"
+
+#include <fmt/core.h>
+
+#include "art/ui/GameTile.h"
+#include "art/ui/Logo.h"
+#include "art/ui/Seaside.h"
+#include "core/PanelLooks.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "menu/Panels.h"
+#include "menu/SoundController.h"
+
+namespace kb::MainMenu {
+namespace {
+
+constexpr int kColumns = 7;
+constexpr Vec2 kFirstTile{-786, 216};
+constexpr Vec2 kTilePitch{262, -261};
+
+void AddSounds(Object& object) {
+    AddSoundSources(object, 6);
+    auto& sounds = object.Add<SoundController>();
+    sounds.clipsFX = {Sound("panel-open", "popup_open"), Sound("panel-close", "popup_close"),
+                      Sound("confirm", "game_start"), Sound("panel-open", "open_settings_popup"),
+                      Sound("toggle", "game_quality_arrows")};
+    sounds.clipsMusic = {Music("toy-box")};
+    sounds.MusicSource = object.AddChild("Music").Add<AudioSource>();
+}
+
+void AddBackdrop(Object& backdrop) {
+    backdrop.Add<ui::Canvas>({.space = ui::CanvasSpace::Backdrop});
+    art::AddSeaside(backdrop);
+}
+
+ControllerPtr Wobble() {
+    const Track rock{"Body", Channel::Rotation, {{0, kZero}, {0.08f, {0, 0, 3}}, {0.25f, {0, 0, -3}}, {0.33f, kZero}}};
+    const auto clip = std::make_shared<AnimationClip>(AnimationClip{.length = 0.33f, .loop = true, .tracks = {rock}});
+    return std::make_shared<AnimatorController>(AnimatorController{
+        .states = {{"Still"}, {"Wobble", clip}},
+        .transitions = {{{"Still"}, "Wobble", {If("titret")}}, {{"Wobble"}, "Still", {Unless("titret")}}},
+    });
+}
+
+ui::Button& WithDeepPress(ui::Button& button) {
+    button.onPress.Bind(button, [&button] { GUIController::onPressDownButtonAnim(art::BodyOf(button)); });
+    button.onRelease.Bind(button, [&button] { GUIController::onPressUpButtonAnim(art::BodyOf(button)); });
+    return button;
+}
+
+void AddTiles(GUIController& gui, Object& grid, const std::vector<GameInfoSO>& games) {
+    const ControllerPtr wobble = Wobble();
+    for (const GameInfoSO& game : games) {
+        const int number = game.gameSceneNr;
+        const Vec2 cell{(number - 1) % kColumns, (number - 1) / kColumns};
+        const art::GameTile tile = art::AddGameTile(grid, fmt::format("Game{}", number), kFirstTile + cell * kTilePitch);
+        tile.picture.sprite = game.gameIcon;
+        tile.name.text = game.gameName;
+        if (!scenes::Exists(number)) tile.picture.color.a = tile.name.color.a = 0.4f;
+
+        WithDeepPress(tile.button).onClick.Bind(gui, [&gui, number] { gui.OpenGamePopup(number); });
+        tile.button.object().Add<Animator>(wobble);
+        gui.TitremeButton.emplace_back(tile.button.object());
+        gui.shinyButtons.emplace_back(tile.picture.object().Add<ui::Shine>());
+    }
+}
+
+void AddButtons(GUIController& gui, Object& canvas) {
+    constexpr Vec2 kSize{220, 72};
+    WithDeepPress(art::AddButton(canvas, "MoreButton", {"More", "grid", {-234, -486}, kSize, art::kCreamSkin}))
+        .onClick.Bind(gui, &GUIController::MorePanelAc);
+    WithDeepPress(art::AddButton(canvas, "PrivacyButton", {"Privacy", "shield", {0, -486}, kSize, art::kCreamSkin}))
+        .onClick.Bind(gui, &GUIController::PrivacyAc);
+    WithDeepPress(art::AddButton(canvas, "RateUsButton", {"Rate us", "star", {234, -486}, kSize, art::kOrangeSkin}))
+        .onClick.Bind(gui, &GUIController::RateUsAc);
+    WithDeepPress(art::AddRoundButton(
+                      canvas, "SettingsButton",
+                      {.icon = "gear", .position = {-90, -88}, .diameter = 98, .anchor = ui::anchor::kTopRight}))
+        .onClick.Bind(gui, &GUIController::OpenSettingsPopup);
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene, const std::vector<GameInfoSO>& games) {
+    AddGameSettings(scene, games);
+    AddSounds(scene.Add("SoundController"));
+    AddBackdrop(scene.Add("Backdrop"));
+    scene.Add("Camera").Add<Camera>();
+
+    Object& canvas = scene.Add("Canvas");
+    canvas.Add<ui::Canvas>();
+    auto& gui = canvas.Add<GUIController>();
+    art::AddLogo(canvas, {14, 436});
+    AddTiles(gui, ui::AddCover(canvas, "Games"), games);
+    AddButtons(gui, canvas);
+
+    gui.AddGamePopup(canvas);
+    AddSettingsPopup(gui, canvas);
+    AddMorePanel(gui, canvas);
+    AddPrivacyPanel(gui, canvas);
+    AddRateUsPanel(gui, canvas);
+    AddNotice(gui, canvas);
+}
+
+}  // namespace kb::MainMenu
