@@ -125,7 +125,8 @@ std::string GameSettings::GetStringPlayerPrefValue(std::string_view key) const {
 }
 
 float GameSettings::GetFloatPlayerPrefValue(std::string_view key) const {
-    return store::GetFloat(key);
+    // A store that was edited by hand may hold a whole number.
+    return store::GetFloat(key, static_cast<float>(store::GetInt(key)));
 }
 
 }  // namespace kb

@@ -1,0 +1,92 @@
+#include "menu/GUIController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Services.h"
+#include "menu/SoundController.h"
+#include "tests/menu/MenuTest.h"
+
+namespace kb::MainMenu {
+namespace {
+
+using GUIControllerTest = MenuTest;
+
+TEST_F(GUIControllerTest, EveryTileOpensItsGamesPopupOnEveryShapeOfScreen) {
+    StartAndWait();
+    for (const int width : {960, 1280, 1680}) {
+        screen::SetWindowSize(width, 720);
+        for (const GameInfoSO& game : settings().games) {
+            TapAndWait("Game" + std::to_string(game.gameSceneNr));
+            EXPECT_EQ(settings().lastChosenGameSO, &game);
+            EXPECT_TRUE(Shows(game.gameDescription));
+            TapAndWait("CloseButton");
+            EXPECT_FALSE(Shows(game.gameDescription));
+        }
+    }
+}
+
+TEST_F(GUIControllerTest, MusicStartsAfterASecondFadesAtALaunchAndIsBackAtOnce) {
+    const auto music = [] { return SoundController::Instance()->MusicSource; };
+    Start();
+    RunFor(0.9f);
+    EXPECT_FALSE(music()->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_TRUE(music()->IsPlaying() && music()->loop);
+    EXPECT_FLOAT_EQ(music()->volume, 0.04f);
+
+    StartAndWait();
+    TapAndWait("Game1");
+    Tap("Players2");
+    EXPECT_EQ(Heard(), (Names{"popup_open", "game_start", "popup_close"}));
+    RunFrames(8);
+    EXPECT_LT(music()->volume, 0.03f);
+
+    RunFor(1);
+    scenes::Load(kMenuScene);
+    RunFrames(3);
+    EXPECT_TRUE(music()->IsPlaying());
+}
+
+TEST_F(GUIControllerTest, ThePanelsLeadToTheirAddressesAndCloseAgain) {
+    struct Store : services::MobileServices {
+        explicit Store(Names& calls) : calls(calls) {}
+        void RequestReview() override { calls.push_back("review"); }
+        Names& calls;
+    };
+    StartAndWait();
+    Names opened;
+    services::SetAddressOpener([&](const std::string& address) { opened.push_back(address); });
+    services::SetMobile(std::make_unique<Store>(opened));
+    for (const char* button : {"More", "Website", "About", "Twitter", "Youtube", "Mail", "Close", "Privacy", "Policy",
+                               "Close", "RateUs", "Review", "Close"}) {
+        TapAndWait(std::string(button) + "Button");
+    }
+    EXPECT_TRUE(CanTap("Game1"));
+    EXPECT_EQ(opened, (Names{
+                          "https://m.kestrelbay.example",
+                          "https://kestrelbay.example/p/about-us",
+                          "https://social.kestrelbay.example/kestrelbay",
+                          "https://video.kestrelbay.example/channel/kestrelbay",
+                          "mailto:hello@kestrelbay.example?subject=Email&body=About%20the%20Kestrelbay%20APP",
+                          "https://kestrelbay.example/p/privacy-policy",
+                          "review",
+                      }));
+}
+
+TEST_F(GUIControllerTest, OneTileShinesAndWobblesForASecondInEveryFive) {
+    const auto wobbling = [] {
+        const auto& tiles = GUIController::Instance()->TitremeButton;
+        return std::count_if(tiles.begin(), tiles.end(), [](Ref<Object> tile) {
+            return tile->Get<Animator>()->CurrentState().name == "Wobble" &&
+                   tile->GetInChildren<ui::Shine>()->IsPlaying();
+        });
+    };
+    Start();
+    for (const auto& [wait, expected] : {std::pair{4.8f, 0}, {0.4f, 1}, {1.0f, 0}, {3.5f, 0}, {0.4f, 1}}) {
+        RunFor(wait);
+        EXPECT_EQ(wobbling(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace kb::MainMenu
