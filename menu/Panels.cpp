@@ -75,6 +75,7 @@ void AddSettingsPopup(GUIController& gui, Object& canvas) {
     gui.mainVolumeSlider = art::AddSlider(window, "VolumeSlider", {160, 146}, 460);
     AddSettingLabel(window, "music", "Music", 16);
     gui.mainMusicSlider = art::AddSlider(window, "MusicSlider", {160, 16}, 460);
+    gui.mainMusicSlider->taper = 3;  // The music is comfortable at 0.04.
     AddSettingLabel(window, "star", "Graphics", -120);
     AddQualitySelector(gui, window, {160, -120});
     gui.logText = art::AddLabel(window, "", {.position = {0, -236}, .size = 22});

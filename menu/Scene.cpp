@@ -54,7 +54,8 @@ void AddTiles(GUIController& gui, Object& grid, const std::vector<GameInfoSO>& g
     for (const GameInfoSO& game : games) {
         const int number = game.gameSceneNr;
         const Vec2 cell{(number - 1) % kColumns, (number - 1) / kColumns};
-        const art::GameTile tile = art::AddGameTile(grid, fmt::format("Game{}", number), kFirstTile + cell * kTilePitch);
+        const art::GameTile tile =
+            art::AddGameTile(grid, fmt::format("Game{}", number), kFirstTile + cell * kTilePitch);
         tile.picture.sprite = game.gameIcon;
         tile.name.text = game.gameName;
         if (!scenes::Exists(number)) tile.picture.color.a = tile.name.color.a = 0.4f;
@@ -74,9 +75,9 @@ void AddButtons(GUIController& gui, Object& canvas) {
         .onClick.Bind(gui, &GUIController::PrivacyAc);
     WithDeepPress(art::AddButton(canvas, "RateUsButton", {"Rate us", "star", {234, -486}, kSize, art::kOrangeSkin}))
         .onClick.Bind(gui, &GUIController::RateUsAc);
-    WithDeepPress(art::AddRoundButton(
-                      canvas, "SettingsButton",
-                      {.icon = "gear", .position = {-90, -88}, .diameter = 98, .anchor = ui::anchor::kTopRight}))
+    WithDeepPress(
+        art::AddRoundButton(canvas, "SettingsButton",
+                            {.icon = "gear", .position = {-90, -88}, .diameter = 98, .anchor = ui::anchor::kTopRight}))
         .onClick.Bind(gui, &GUIController::OpenSettingsPopup);
 }
 

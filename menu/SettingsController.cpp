@@ -35,7 +35,8 @@ struct SelectorStop {
     const char* logLine;
 };
 
-constexpr SelectorStop kStops[] = {{QualityLevel::Low, "low"}, {QualityLevel::Mid, "MEDIUM"}, {QualityLevel::High, "HIGH"}};
+constexpr SelectorStop kStops[] = {
+    {QualityLevel::Low, "low"}, {QualityLevel::Mid, "MEDIUM"}, {QualityLevel::High, "HIGH"}};
 constexpr int kHighStop = 2;
 
 float StoredVolume(std::string_view key) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Controls.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/ui/Graphic.h"
@@ -47,11 +48,12 @@ void Slider::SetValue(float value) {
 
 void Slider::OnDrag(Vec2 screen) {
     const Placement track = PlacementOf(object());
-    SetValue(Lerp(minValue, maxValue, track.ToLocal(ScreenToCanvas(screen)).x / track.size.x + 0.5f));
+    const float share = Clamp01(track.ToLocal(ScreenToCanvas(screen)).x / track.size.x + 0.5f);
+    SetValue(Lerp(minValue, maxValue, std::pow(share, taper)));
 }
 
 void Slider::ShowValue() {
-    const float share = maxValue > minValue ? (Value() - minValue) / (maxValue - minValue) : 0;
+    const float share = maxValue > minValue ? std::pow((Value() - minValue) / (maxValue - minValue), 1 / taper) : 0;
     if (fill) fill->Get<Image>()->fillAmount = share;
     if (handle) {
         handle->Get<Rect>()->anchor.x = share;

@@ -62,6 +62,7 @@ struct SliderSettings {
     Ref<Object> handle;  // Is moved across the slider's width.
     float minValue = 0;
     float maxValue = 1;
+    float taper = 1;  // The value grows with this power of the way along: above 1 gives small values more room.
 };
 
 class Slider : public ComponentWith<SliderSettings, Control> {

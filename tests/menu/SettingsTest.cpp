@@ -59,8 +59,11 @@ TEST_F(SettingsTest, TheArrowsStopAtTheEnds) {
     TapAndWait("SettingsButton");
     Names logged;
     log::SetSink([&](std::string_view line) { logged.emplace_back(line); });
-    for (const auto& [arrow, label, choice] : {std::tuple{"Next", "HIGH", 0}, {"Prev", "MEDIUM", 1}, {"Prev", "LOW", 2},
-                                               {"Prev", "LOW", 2}, {"Next", "MEDIUM", 1}}) {
+    for (const auto& [arrow, label, choice] : {std::tuple{"Next", "HIGH", 0},
+                                               {"Prev", "MEDIUM", 1},
+                                               {"Prev", "LOW", 2},
+                                               {"Prev", "LOW", 2},
+                                               {"Next", "MEDIUM", 1}}) {
         TapAndWait(std::string(arrow) + "QualityButton");
         EXPECT_TRUE(Shows(label));
         EXPECT_EQ(store::GetInt("GrafikAyar", -1), choice);
