@@ -8,6 +8,8 @@
 namespace kb::render {
 namespace {
 
+constexpr float kFaintestCaster = 0.5f;
+
 struct Group {
     const MeshGroup* marker;
     bool faded;
@@ -96,7 +98,8 @@ void DrawList::AddItem(const Model& model, bool isStatic) {
     Item item{.model = &model,
               .firstPlacement = static_cast<int>(placements_.size()) - model.PartCount(),
               .isStatic = isStatic,
-              .faded = IsFaded(placements_.back())};
+              .faded = IsFaded(placements_.back()),
+              .castsShadow = model.Casters().Count() > 0 && placements_.back().color.a > kFaintestCaster};
     for (int part = 0; part < model.PartCount(); ++part) {
         item.bounds.Include(model.PartBounds(part).Transformed(PlacementOf(item, part).matrix));
     }

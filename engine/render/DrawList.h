@@ -28,8 +28,7 @@ struct Item {
     Bounds bounds;
     bool isStatic = false;
     bool faded = false;  // By its material, so that even its solid triangles show through.
-
-    bool CastsShadow() const { return !faded && model->Casters().Count() > 0; }
+    bool castsShadow = false;
 };
 
 // Every mesh that one frame could show, in view or not.

@@ -42,10 +42,10 @@ void Lighting::SetDaylight() {
     const float radius = day.shadowRadius;
     sunProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, -3 * radius, 3 * radius) *
                     glm::inverse(Compose(centre, LookRotation(-towardSun), kOne));
-    const float blurTexels = quality == Quality::High ? 3 : 0.6f;
-    const float texel = 1.0f / static_cast<float>(ShadowMapSize(quality));
-    shadowBlur = blurTexels * texel;
-    shadowLift = (0.8f * blurTexels + 0.5f) * texel * 2 * radius;
+    const ShadowDetail detail = ShadowDetailOf(quality);
+    const float texel = 1.0f / static_cast<float>(detail.mapSize);
+    shadowBlur = detail.blurTexels * texel;
+    shadowLift = (0.8f * detail.blurTexels + 0.5f) * texel * 2 * radius;
 }
 
 // The brightest of those in view.

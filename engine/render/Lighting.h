@@ -40,8 +40,15 @@ private:
     void ChooseLamps();
 };
 
-constexpr int ShadowMapSize(Quality level) {
-    return level == Quality::High ? 2048 : 1024;
+struct ShadowDetail {
+    int mapSize;
+    int taps;
+    float blurTexels;
+};
+
+constexpr ShadowDetail ShadowDetailOf(Quality level) {
+    if (level == Quality::High) return {.mapSize = 2048, .taps = 10, .blurTexels = 4.5f};
+    return {.mapSize = 1024, .taps = level == Quality::Medium ? 1 : 0, .blurTexels = 0.6f};
 }
 
 }  // namespace kb::render

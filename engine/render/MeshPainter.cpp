@@ -7,8 +7,7 @@ namespace {
 constexpr float kLargeRadius = 4;
 
 ShaderVariant VariantFor(const Batch& batch, const Lighting& lighting, bool gloss) {
-    const int taps = quality == Quality::High ? 8 : quality == Quality::Medium ? 1 : 0;
-    return {.gloss = gloss, .lamps = lighting.LampsReach(batch.bounds), .shadowTaps = taps};
+    return {.gloss = gloss, .lamps = lighting.LampsReach(batch.bounds), .shadowTaps = ShadowDetailOf(quality).taps};
 }
 
 }  // namespace

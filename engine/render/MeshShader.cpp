@@ -125,8 +125,6 @@ out vec4 fragment;
 float Sunshine() {
 #if SHADOW_TAPS == 0
     return 1.0;
-#elif SHADOW_TAPS == 1
-    return texture(uShadows, vShadowPoint);
 #else
     float sum = 0.0;
     for (int i = 0; i < SHADOW_TAPS; ++i) {

@@ -74,7 +74,7 @@ bool IsStatic(const Item* item) {
 Passes::Passes(const DrawList& list, const Mat4& viewProjection, const Mat4* sunProjection) {
     const auto batch = [&](const Items& items) { return BatchUp(items, list, placements); };
     if (sunProjection) {
-        const Items casters = Select(Within(list, Frustum(*sunProjection)), std::mem_fn(&Item::CastsShadow));
+        const Items casters = Select(Within(list, Frustum(*sunProjection)), std::mem_fn(&Item::castsShadow));
         staticCasters = batch(Select(casters, IsStatic));
         staticCasterPlacements = static_cast<int>(placements.size());
         movingCasters = batch(Select(casters, std::not_fn(IsStatic)));

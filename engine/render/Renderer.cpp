@@ -51,7 +51,7 @@ bool HasBackdrop(const Scene& scene) {
 }  // namespace
 
 struct Renderer::State {
-    void FitToQuality();
+    void PrepareTargets(Quality level);
     void DrawWorld(Scene& scene, const Camera& camera);
     void DrawSolids(Scene& scene, const Camera& camera, const Passes& passes, const Lighting& lighting);
     void DrawCanvases(Scene& scene, ui::CanvasSpace space, const Camera* camera);
@@ -65,15 +65,15 @@ struct Renderer::State {
     // ui::CanvasPainter canvases;
 };
 
-void Renderer::State::FitToQuality() {
-    const int shadowSize = ShadowMapSize(quality);
-    if (quality == Quality::Low) {
+void Renderer::State::PrepareTargets(Quality level) {
+    const int shadowSize = ShadowDetailOf(level).mapSize;
+    if (level == Quality::Low) {
         shadows.reset();
     } else if (!shadows || shadows->Size() != shadowSize) {
         shadows.emplace(shadowSize);
     }
     const glm::ivec2 window{screen::WindowSize()};
-    if (quality != Quality::High) {
+    if (level != Quality::High) {
         multisampled.reset();
     } else if (!multisampled || multisampled->Size() != window) {
         multisampled.emplace(window);
@@ -81,9 +81,10 @@ void Renderer::State::FitToQuality() {
 }
 
 void Renderer::State::DrawWorld(Scene& scene, const Camera& camera) {
-    FitToQuality();
     const Lighting lighting(scene, camera);
     const DrawList list(models, camera.transform().Rotation());
+    // A scene of canvases alone has no use for shadows or multisampling.
+    PrepareTargets(list.Items().empty() ? Quality::Low : quality);
     const Passes passes(list, lighting.viewProjection, shadows ? &lighting.sunProjection : nullptr);
     meshes.Load(lighting, passes.placements);
     if (shadows) shadows->Update(passes, lighting.sunProjection, meshes);

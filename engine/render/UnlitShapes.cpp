@@ -13,6 +13,7 @@ constexpr Color kBlobColor = Hex(0x1B2F80, 0.36f);
 constexpr int kBlobSides = 14;
 constexpr float kBlobLift = 0.06f;  // Clears the markings on a floor.
 constexpr float kWidestBlob = 5;    // As a radius. Anything wider is a platform, not a piece.
+constexpr float kNarrowestFloor = 0.9f;
 constexpr float kLongestDrop = 15;
 
 void AddRibbon(UnlitTriangles& triangles, const Trail& trail, const Camera& camera) {
@@ -47,12 +48,35 @@ std::optional<float> HeightAt(const std::array<Vec3, 3>& corners, Vec3 point) {
     return Dot(weights, {corners[0].y, corners[1].y, corners[2].y}) / Dot(weights, kOne);
 }
 
+// Loose tiles count, but the parts of a piece leave no spots on each other.
+bool CanBeFloor(const Item& item) {
+    const Vec3 half = item.bounds.HalfSize();
+    return item.isStatic || std::min(half.x, half.z) > kNarrowestFloor;
+}
+
+// Takes each part for an ellipsoid, so that the spot under a rolling ball keeps its size.
+Bounds RoundedBounds(const Item& item, const DrawList& list) {
+    Bounds whole;
+    for (int part = 0; part < item.model->PartCount(); ++part) {
+        const Mat4& matrix = list.PlacementOf(item, part).matrix;
+        const Bounds& local = item.model->PartBounds(part);
+        Vec3 squares = kZero;
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vec3 reach = Vec3(matrix[axis]) * local.HalfSize()[axis];
+            squares += reach * reach;
+        }
+        const Vec3 centre{matrix * Vec4(local.Centre(), 1)};
+        whole.Include({centre - glm::sqrt(squares), centre + glm::sqrt(squares)});
+    }
+    return whole;
+}
+
 // The height of the highest floor under a point.
 std::optional<float> FloorUnder(Vec3 point, const Item& caster, const DrawList& list) {
     std::optional<float> highest;
     for (const Item& item : list.Items()) {
         const Vec3 outside = Flat(point - glm::clamp(point, item.bounds.low, item.bounds.high));
-        if (outside != kZero || item.bounds.Radius() <= caster.bounds.Radius()) continue;
+        if (outside != kZero || &item == &caster || !CanBeFloor(item)) continue;
         const Mat4& toWorld = list.PlacementOf(item).matrix;
         if (glm::determinant(toWorld) == 0) continue;
         const Vec3 local{glm::inverse(toWorld) * Vec4(point, 1)};
@@ -99,12 +123,13 @@ UnlitTriangles TrailRibbons(const Camera& camera) {
 UnlitTriangles BlobShadows(const DrawList& list, const Frustum& view) {
     UnlitTriangles triangles;
     for (const Item& item : list.Items()) {
-        const Vec3 centre = item.bounds.Centre(), radii = item.bounds.HalfSize();
-        if (item.isStatic || !item.CastsShadow() || !view.Touches(item.bounds)) continue;
+        if (item.isStatic || !item.castsShadow || !view.Touches(item.bounds)) continue;
+        const Bounds body = RoundedBounds(item, list);
+        const Vec3 centre = body.Centre(), radii = body.HalfSize();
         if (std::max(radii.x, radii.z) > kWidestBlob) continue;
         const std::optional<float> floor = FloorUnder(centre, item, list);
-        if (!floor || item.bounds.high.y < *floor + 2 * kBlobLift) continue;
-        const float strength = 1 - Clamp01((item.bounds.low.y - *floor) / kLongestDrop);
+        if (!floor || body.high.y < *floor + 2 * kBlobLift) continue;
+        const float strength = 1 - Clamp01((body.low.y - *floor) / kLongestDrop);
         AddBlob(triangles, {centre.x, *floor + kBlobLift, centre.z}, radii,
                 kBlobColor.WithAlpha(kBlobColor.a * strength));
     }
