@@ -14,6 +14,7 @@ struct AudioClip {
     std::string label;  // What the game calls it.
 
     explicit operator bool() const { return !path.empty(); }
+    bool IsMusic() const { return path.starts_with("music/"); }
 };
 
 // Sound("snow-burst") is assets/sounds/snow-burst.ogg, and Music("harbour") assets/music/harbour.ogg.

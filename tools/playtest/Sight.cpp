@@ -1,0 +1,64 @@
+#include "tools/playtest/Sight.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphic.h"
+#include "games/common/MatchState.h"
+
+namespace kb::playtest {
+namespace {
+
+bool IsShown(const Component& element) {
+    const Ref<ui::Rect> rect = element.object().GetInParents<ui::Rect>();
+    return element.IsLive() && rect && rect->IsShown();
+}
+
+bool IsVisible(ui::Button& button) {
+    return IsShown(button) && ui::ControlAt(CentreOf(button)).Get() == &button;
+}
+
+bool IsCalled(const ui::Button& button, std::string_view text) {
+    if (button.object().name == text) return true;
+    const auto labels = button.object().GetAllInChildren<ui::Text>();
+    return std::any_of(labels.begin(), labels.end(), [&](Ref<ui::Text> label) { return label->text == text; });
+}
+
+}  // namespace
+
+std::vector<Ref<ui::Button>> VisibleButtons() {
+    auto buttons = scenes::Active().FindAll<ui::Button>();
+    std::erase_if(buttons, [](Ref<ui::Button> button) { return !IsVisible(*button); });
+    return buttons;
+}
+
+Ref<ui::Button> FindButton(std::string_view text) {
+    Ref<ui::Button> last;
+    for (const Ref<ui::Button>& button : scenes::Active().FindAll<ui::Button>()) {
+        if (IsCalled(*button, text) && IsVisible(*button)) last = button;
+    }
+    return last;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const Ref<ui::Text>& text : scenes::Active().FindAll<ui::Text>()) {
+        if (IsShown(*text) && text->color.a > 0 && !text->text.empty()) texts.push_back(text->text);
+    }
+    return texts;
+}
+
+Vec2 CentreOf(const Component& element) {
+    return element.object().GetInParents<ui::Rect>()->ScreenCentre();
+}
+
+std::string Status() {
+    const Ref<MatchState> match = scenes::Active().Find<MatchState>();
+    return match ? std::string(match->StatusName()) : "";
+}
+
+bool ShowsEndPanel() {
+    const Scene& scene = scenes::Active();
+    return scene.FindByName("RestartButton") && !scene.FindByName("ContinueButton") && FindButton("RestartButton");
+}
+
+}  // namespace kb::playtest
