@@ -14,6 +14,7 @@ struct CameraSettings {
     // What shows where nothing is drawn: a gradient down the screen.
     Color skyTop = Hex(0x3DBBEE);
     Color skyBottom = Hex(0xBDEBFF);
+    bool rendersDepthTexture = false;  // Costs a second pass over the solid meshes.
 };
 
 // Looks along its object's forward axis.

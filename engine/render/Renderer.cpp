@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/DepthTarget.h"
 #include "engine/render/MultisampleTarget.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/UnlitShapes.h"
@@ -53,6 +54,7 @@ bool HasBackdrop(const Scene& scene) {
 struct Renderer::State {
     void PrepareTargets(Quality level);
     void DrawWorld(Scene& scene, const Camera& camera);
+    void DrawDepth(const Passes& passes, const Lighting& lighting);
     void DrawSolids(Scene& scene, const Camera& camera, const Passes& passes, const Lighting& lighting);
     void DrawCanvases(Scene& scene, ui::CanvasSpace space, const Camera* camera);
 
@@ -62,6 +64,7 @@ struct Renderer::State {
     UnlitPainter unlit{stats};
     std::optional<ShadowMap> shadows;
     std::optional<MultisampleTarget> multisampled;
+    std::optional<DepthTarget> depth;
     // ui::CanvasPainter canvases;
 };
 
@@ -88,6 +91,7 @@ void Renderer::State::DrawWorld(Scene& scene, const Camera& camera) {
     const Passes passes(list, lighting.viewProjection, shadows ? &lighting.sunProjection : nullptr);
     meshes.Load(lighting, passes.placements);
     if (shadows) shadows->Update(passes, lighting.sunProjection, meshes);
+    if (camera.rendersDepthTexture) DrawDepth(passes, lighting);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (multisampled) multisampled->Bind();
@@ -101,6 +105,13 @@ void Renderer::State::DrawWorld(Scene& scene, const Camera& camera) {
     meshes.PaintTranslucent(passes.translucent, lighting);
     DrawCanvases(scene, ui::CanvasSpace::World, &camera);
     if (multisampled) multisampled->Resolve();
+}
+
+void Renderer::State::DrawDepth(const Passes& passes, const Lighting& lighting) {
+    const glm::ivec2 size{screen::Size()};
+    if (!depth || depth->Size() != size) depth.emplace(size);
+    depth->Begin();
+    meshes.PaintSolid(passes.solid, lighting);
 }
 
 // The sky comes last where it can, so that it is shaded only where it shows.
