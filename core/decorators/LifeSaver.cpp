@@ -6,7 +6,10 @@ namespace kb {
 
 void LifeSaver::OnStart() {
     if (!target) target = object();
-    Sequence().Append(tween::LocalRotate(*target, endValue, duration).SetEase(Ease::Linear)).Append(tween::LocalRotate(*target, -endValue, duration).SetEase(Ease::Linear)).SetLoops(kForever, LoopType::Yoyo);
+    Sequence()
+        .Append(tween::LocalRotate(*target, endValue, duration).SetEase(Ease::Linear))
+        .Append(tween::LocalRotate(*target, -endValue, duration).SetEase(Ease::Linear))
+        .SetLoops(kForever, LoopType::Yoyo);
 }
 
 }  // namespace kb

@@ -5,7 +5,7 @@
 namespace kb {
 
 struct LifeSaverSettings {
-    Ref<Object> target;  // Empty: its own object.
+    Ref<Object> target;     // Empty: its own object.
     Vec3 endValue = kZero;  // Euler angles.
     float duration = 0.5f;
 };

@@ -7,7 +7,7 @@ namespace kb {
 
 struct PropellerSettings {
     Vec3 endValue = kZero;  // Euler angles.
-    Ref<Object> target;  // Empty: its own object.
+    Ref<Object> target;     // Empty: its own object.
     float duration = 1;
     Ease ease = Ease::Linear;
     LoopType loop = LoopType::Restart;

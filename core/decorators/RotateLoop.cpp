@@ -6,7 +6,9 @@ namespace kb {
 
 void RotateLoop::OnStart() {
     if (!target) target = object();
-    tween::LocalRotate(*target, endValue, duration, RotateMode::LocalAxisAdd).SetLoops(kForever, LoopType::Incremental).SetEase(Ease::Linear);
+    tween::LocalRotate(*target, endValue, duration, RotateMode::LocalAxisAdd)
+        .SetLoops(kForever, LoopType::Incremental)
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace kb

@@ -6,7 +6,7 @@ namespace kb {
 
 struct RotatorSettings {
     Vec3 endValue = kZero;  // Euler angles.
-    Ref<Object> target;  // Empty: its own object.
+    Ref<Object> target;     // Empty: its own object.
     float duration = 1;
 };
 

@@ -7,7 +7,7 @@ namespace kb {
 
 struct RotatorObstacleSettings {
     Vec3 endValue = kZero;  // Euler angles.
-    Ref<Object> target;  // Empty: its own object.
+    Ref<Object> target;     // Empty: its own object.
     float duration = 1;
     float interval = 0.05f;
     Ease ease = Ease::Linear;

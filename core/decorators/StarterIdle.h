@@ -7,7 +7,7 @@ namespace kb {
 
 struct StarterIdleSettings {
     Vec3 endValue = kZero;  // In the world.
-    Ref<Object> target;  // Empty: its own object.
+    Ref<Object> target;     // Empty: its own object.
     float duration = 1;
     float delay = 0;
     Ease ease = Ease::Linear;

@@ -209,5 +209,14 @@ TEST_F(RendererTest, AWindowOfAnotherShapeIsPadded) {
     }
 }
 
+TEST_F(RendererTest, ADepthTextureIsAPassOfItsOwnThatLeavesThePictureAlone) {
+    Draw();
+    const int triangles = Draw().triangles;
+    const Picture before = picture;
+    Camera::Main()->rendersDepthTexture = true;
+    EXPECT_EQ(Draw().triangles, triangles + kCubeTriangles);
+    EXPECT_TRUE(picture.pixels == before.pixels);
+}
+
 }  // namespace
 }  // namespace kb
