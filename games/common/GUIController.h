@@ -10,7 +10,12 @@ template <class Game>
 class GUIController : public MatchGUI {
 public:
     using GameStatus = typename Game::GameStatus;
+    using Clips = typename Game::Clips;
     using PlayerController = typename Game::PlayerController;
+
+    // Of the clips `start` and `fight`; at 0 the clip is not played.
+    float pauseVolume = 0.2f;
+    float resumeVolume = 1;
 
 protected:
     static typename Game::GameManager& Manager() { return *Game::GameManager::Instance(); }
@@ -39,8 +44,15 @@ protected:
         }
     }
 
-    virtual void OnPaused() { Sounds().HalveMusic(); }
-    virtual void OnResumed() { Sounds().DoubleMusic(); }
+    virtual void OnPaused() {
+        if (pauseVolume > 0) Sounds().PlayOnce(Clips::start, pauseVolume);
+        Sounds().HalveMusic();
+    }
+
+    virtual void OnResumed() {
+        if (resumeVolume > 0) Sounds().PlayOnce(Clips::fight, resumeVolume);
+        Sounds().DoubleMusic();
+    }
 
     // Shows the menu button exactly while the match is playing.
     virtual void StateChanged(GameStatus status) { menuPanelButton->SetActive(status == GameStatus::Play); }

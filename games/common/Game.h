@@ -13,7 +13,7 @@
 //     struct Game {
 //         using GameStatus = Pong::GameStatus;      // Has Start, Play, Pause and End.
 //         using PlayerStatus = Pong::PlayerStatus;  // Has Start.
-//         using Clips = Pong::Clips;
+//         using Clips = Pong::Clips;                // Has start and fight.
 //         using GameManager = Pong::GameManager;
 //         using GUIController = Pong::GUIController;
 //         using InputController = Pong::InputController;

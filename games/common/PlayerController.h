@@ -18,6 +18,7 @@ public:
     std::string name;
     int index = 0;  // Its seat, from 0.
     Gradient2Color colors;
+    Ref<Object> buttonsDead;  // The "out" marker, in the games that have one.
 
     // Takes the seat's character's name and its colours.
     void TakeSeat(int seat) {

@@ -16,7 +16,7 @@ namespace {
 
 enum class GameStatus { Start, Play, Pause, End };
 enum class PlayerStatus { Start };
-enum class Clips { start };
+enum class Clips { start, fight };
 
 struct GameManager;
 struct GUIController;
@@ -70,7 +70,8 @@ struct MatchFrame : SceneTest {
         settings.mainMusicVolume = 0.4f;
         settings.loadTimeCounter = 2;
         const common::Stage stage = common::AddStage(scene, {.cameraPose = common::LookingDownAt(kZero, 55, 60)});
-        sound = common::AddSoundController<Game>(scene, {{{Clips::start, "click"}}, {"picnic"}});
+        sound =
+            common::AddSoundController<Game>(scene, {{{Clips::start, "pause"}, {Clips::fight, "fight"}}, {"picnic"}});
         common::AddInputController<Game>(scene, controls::InputControlsParty);
         manager = scene.Add("GameManager").Add<GameManager>();
         for (int seat = 0; seat < kSeatCount; ++seat) {
