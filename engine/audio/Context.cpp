@@ -3,8 +3,8 @@
 #ifndef __EMSCRIPTEN__
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace kb::audio {
@@ -21,10 +21,30 @@ void Output::Context::Render(float*, int) {}
 
 #else
 
-Output::Context::Context(Device device) : hasLimiter_(true) {
-    // We report a missing device ourselves, in one line.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+namespace {
 
+// Each sound system that is tried in vain complains at length. We report a missing device ourselves, in one line.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
+}  // namespace
+
+Output::Context::Context(Device device) : hasLimiter_(true) {
+    const MutedStandardError muted;
     std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
     if (device == Device::Loopback) {
         device_ = alcLoopbackOpenDeviceSOFT(nullptr);

@@ -46,6 +46,13 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsFatal) {
     EXPECT_THROW(source.PlayOneShot({"licenses/sound-font.txt"}), FatalError);
 }
 
+TEST_F(AudioTest, OpeningTheSpeakersSaysOneLineIfThereAreNone) {
+    testing::internal::CaptureStderr();
+    const audio::Output speakers;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              audio::Output::Current() ? "" : "warning: no sound device: playing silently\n");
+}
+
 // Levels are in dBFS.
 struct Levels {
     float mean = 0;
