@@ -53,6 +53,7 @@ public:
     MeshBuilder At(const Pose& pose) const;
     MeshBuilder WithDetail(float pixelsPerUnit) const;
     MeshBuilder WithoutShadow() const;
+    float Detail() const { return pixelsPerUnit_; }
 
     void Box(Vec3 size, float bevel, Paint paint, const Pose& pose = {}) const;
     void Sphere(float radius, Paint paint, const Pose& pose = {}) const;
@@ -67,6 +68,8 @@ public:
     void Torus(float radius, float thickness, Paint paint, const Pose& pose = {}, float arc = 360) const;
     // Turns a profile of (radius, y) points, listed from the bottom up, about the y axis.
     void Lathe(const std::vector<Vec2>& profile, Paint paint, const Pose& pose = {}) const;
+    // An open cone standing on the pose, whose thick hem hangs in lobes: snow on a bough, lava on a peak.
+    void Drape(float hemRadius, float topRadius, float height, Paint paint, const Pose& pose = {}) const;
     // An outline in x and y, made thick along z. The bevel grows outwards from the outline.
     void Extrude(const Outline& outline, float depth, float bevel, Paint paint, const Pose& pose = {},
                  const std::vector<Outline>& holes = {}) const;

@@ -183,6 +183,24 @@ void MeshBuilder::Lathe(const std::vector<Vec2>& profile, Paint paint, const Pos
     Revolve(surface, shaded);
 }
 
+void MeshBuilder::Drape(float hemRadius, float topRadius, float height, Paint paint, const Pose& pose) const {
+    Surface surface = Begin(paint, pose);
+    const Outline circle = Circle(1, (surface.Segments(hemRadius) + 1) / 2 * 3);
+    const Vec2 hem{hemRadius, 0}, top{topRadius, height}, slope = top - hem, out = Outwards(slope);
+    const Profile profile{{hem - slope * 0.12f - out * (0.2f * height), Normalized(out - Normalized(slope) * 1.5f)},
+                          {hem, out},
+                          {top, Normalized(out + Vec2{0, 0.5f})}};
+    const int first = surface.NextIndex();
+    for (const ProfilePoint& point : profile) {
+        for (size_t i = 0; i < circle.size(); ++i) {
+            const bool isNotch = i % 3 == 0 && &point != &profile.back();
+            const Vec2 position = point.position + slope * (isNotch ? 0.17f : 0.0f);
+            surface.AddPoint(Around(position, circle[i]), Around(point.normal, circle[i]));
+        }
+    }
+    surface.JoinRings(first, static_cast<int>(circle.size()));
+}
+
 void MeshBuilder::Ring(float innerRadius, float outerRadius, Paint paint, const Pose& pose) const {
     WithoutShadow().Lathe({{outerRadius, 0}, {innerRadius, 0}}, paint, pose);
 }
