@@ -85,7 +85,8 @@ ParticleSystem& AddFireworks(Object& parent, const EffectStyle& style) {
         Vec3 position;
         float period;  // They all differ, so that the shells fall out of step.
     };
-    constexpr Battery kBatteries[] = {{{-7, 5, 1}, 1.1f}, {{6.5f, 6, -1}, 1.45f}, {{-2, 8, 4}, 1.8f}, {{3, 7, 5}, 2.3f}};
+    constexpr Battery kBatteries[] = {
+        {{-7, 5, 1}, 1.1f}, {{6.5f, 6, -1}, 1.45f}, {{-2, 8, 4}, 1.8f}, {{3, 7, 5}, 2.3f}};
 
     ParticleSystem& show = AddEffect(parent, "Fireworks", style, {.mesh = particles::Streak(), .loop = true});
     for (int i = 0; i < kSeatCount; ++i) {

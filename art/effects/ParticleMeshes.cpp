@@ -69,13 +69,16 @@ MeshPtr Streak() {
 }
 
 MeshPtr FiveStar() {
-    static const MeshPtr mesh = Build(20, [](auto& m) { m.Patch(Star(0.55f, 0.27f), kBright, {.euler = {-90, 0, 0}}); });
+    static const MeshPtr mesh = Build(20, [](auto& m) {
+        m.Patch(Star(0.55f, 0.27f), kBright, {.euler = {-90, 0, 0}});
+    });
     return mesh;
 }
 
 MeshPtr Twinkle() {
-    static const MeshPtr mesh =
-        Build(20, [](auto& m) { m.Patch(Star(0.55f, 0.17f, 4), kBright, {.euler = {-90, 0, 0}}); });
+    static const MeshPtr mesh = Build(20, [](auto& m) {
+        m.Patch(Star(0.55f, 0.17f, 4), kBright, {.euler = {-90, 0, 0}});
+    });
     return mesh;
 }
 

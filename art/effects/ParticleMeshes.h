@@ -6,16 +6,16 @@
 namespace kb::art::particles {
 
 MeshPtr Ball();
-MeshPtr Dot();      // A ball too small to need many faces.
-MeshPtr Ember();    // A ball that shines.
-MeshPtr Puff();     // A cluster of balls.
-MeshPtr Chip();     // A stubby plank.
-MeshPtr Paper();    // A slip with two sides.
+MeshPtr Dot();    // A ball too small to need many faces.
+MeshPtr Ember();  // A ball that shines.
+MeshPtr Puff();   // A cluster of balls.
+MeshPtr Chip();   // A stubby plank.
+MeshPtr Paper();  // A slip with two sides.
 MeshPtr Feather();
-MeshPtr Streak();   // Long along z.
+MeshPtr Streak();    // Long along z.
 MeshPtr FiveStar();  // This one and the next face -z.
 MeshPtr Twinkle();
-MeshPtr Ring();     // This one and the rest lie flat.
+MeshPtr Ring();  // This one and the rest lie flat.
 MeshPtr Flash();
 MeshPtr Print();
 
