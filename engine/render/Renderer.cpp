@@ -65,7 +65,7 @@ struct Renderer::State {
     std::optional<ShadowMap> shadows;
     std::optional<MultisampleTarget> multisampled;
     std::optional<DepthTarget> depth;
-    // ui::CanvasPainter canvases;
+    ui::CanvasPainter canvases;
 };
 
 void Renderer::State::PrepareTargets(Quality level) {
@@ -125,8 +125,8 @@ void Renderer::State::DrawSolids(Scene& scene, const Camera& camera, const Passe
     if (!hasBackdrop) unlit.Paint(SkyGradient(camera), Mat4(1));
 }
 
-void Renderer::State::DrawCanvases(Scene&, ui::CanvasSpace, const Camera*) {
-    // canvases.Paint(scene, space, camera, stats);
+void Renderer::State::DrawCanvases(Scene& scene, ui::CanvasSpace space, const Camera* camera) {
+    canvases.Paint(scene, space, camera, stats);
     SetUpForSolids();
 }
 

@@ -44,7 +44,8 @@ struct CanvasPainter::State {
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         for (GLuint row = 0; row < sizeof(Vertex) / sizeof(Vec4); ++row) {
             glEnableVertexAttribArray(row);
-            glVertexAttribPointer(row, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(row * sizeof(Vec4)));
+            glVertexAttribPointer(row, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(row * sizeof(Vec4)));
         }
         glBindVertexArray(0);
     }
@@ -55,7 +56,8 @@ struct CanvasPainter::State {
             if (!graphic || !graphic->IsLive() || graphic->color.a <= 0) continue;
             const Surface surface(canvasToClip, placement);
             if (surface.PixelsPerUnit() <= 0) return;
-            if (auto* image = dynamic_cast<const Image*>(graphic)) AddImage(list, *image, surface, textures.SheetOf(*image));
+            if (auto* image = dynamic_cast<const Image*>(graphic))
+                AddImage(list, *image, surface, textures.SheetOf(*image));
             if (auto* text = dynamic_cast<const Text*>(graphic)) AddText(list, *text, surface, textures.FontAtlas());
         }
     }
