@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
@@ -29,7 +30,7 @@ Engine::~Engine() {
     screen::KeepShape(false);
     tween::Reset();
 
-    // physics::Reset();
+    physics::Reset();
 }
 
 void Engine::Frame(float seconds, const std::function<void()>& draw) {
@@ -40,9 +41,9 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
 
     scene.RunStarts();
     while (time::NextPhysicsStep()) {
-        // physics::BeginStep();
+        physics::BeginStep();
         scene.RunPhysicsStep();
-        // physics::FinishStep(time::PhysicsStep());
+        physics::FinishStep(time::PhysicsStep());
     }
     scene.RunFrame();
     routines::ResumeDue();
@@ -54,7 +55,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
 
     audio::Update();
     if (draw) {
-        // const physics::DrawnPoses betweenSteps;
+        const physics::DrawnPoses betweenSteps;
         draw();
     }
     scene.DestroyDue();
@@ -66,7 +67,7 @@ void Engine::LoadRequestedScene() {
     const SceneEntry* entry = scenes::TakeRequest();
     if (!entry) return;
     scenes::Active().Unload();
-    // physics::Reset();
+    physics::Reset();
     time::BeginScene();
     screen::KeepShape(entry->keepsShape);
     scenes::Enter(*entry);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace kb {
+namespace physics {
+class Body;
+class Joint;
+}  // namespace physics
 
 enum class ForceMode {
     Force,         // dv = F dt / m
@@ -13,6 +19,8 @@ enum class ForceMode {
 // Of the world.
 struct Axes {
     bool x = false, y = false, z = false;
+
+    bool operator==(const Axes&) const = default;
 };
 inline constexpr Axes kAllAxes{true, true, true};
 
@@ -28,12 +36,17 @@ struct BodySettings {
     Axes frozenRotation;
     // For small, fast things, which would otherwise pass through thin walls and triggers between two steps.
     bool continuous = false;
+
+    bool operator==(const BodySettings&) const = default;
 };
 
 // Lets physics move its object. It owns the colliders on and below the object that have no nearer body.
 // Writing the transform teleports it. Switching the object off stops it and drops what was asked of it.
 class RigidBody : public ComponentWith<BodySettings> {
 public:
+    RigidBody();
+    ~RigidBody() override;
+
     Vec3 Velocity() const;
     // Leaves the forces that have gathered alone.
     void SetVelocity(Vec3 velocity);
@@ -57,6 +70,14 @@ public:
 
     // Between its last two steps, where it will be drawn. Only for a camera that has to follow it evenly.
     Vec3 DrawnPosition() const;
+
+private:
+    friend class physics::Joint;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+    std::unique_ptr<physics::Body> body_;
 };
 
 struct HingeSettings {
@@ -66,9 +87,21 @@ struct HingeSettings {
     bool useLimits = false;
     float minAngle = 0;
     float maxAngle = 0;
+
+    bool operator==(const HingeSettings&) const = default;
 };
 
 // Holds the body on its object to an axis. Removing the component lets it go.
-class Hinge : public ComponentWith<HingeSettings> {};
+class Hinge : public ComponentWith<HingeSettings> {
+public:
+    Hinge();
+    ~Hinge() override;
+
+private:
+    void OnEnable() final;
+    void OnDisable() final;
+
+    std::unique_ptr<physics::Joint> joint_;
+};
 
 }  // namespace kb
