@@ -1,23 +1,10 @@
 #pragma once
 
-#include "engine/physics/RigidBody.h"
+#include "games/common/ButtonMovementController.h"
 
 namespace kb::buttons {
 
-// What a seat's button does to its vehicle.
 template <class Game>
-class PlayerMovementController : public Component {
-public:
-    Ref<typename Game::PlayerController> playerController;
-    Ref<RigidBody> body;
-
-    virtual void PlayerMove(bool isPressed) = 0;
-
-protected:
-    void OnWake() override {
-        playerController = object().template Get<typename Game::PlayerController>();
-        body = object().template Get<RigidBody>();
-    }
-};
+using PlayerMovementController = common::ButtonMovementController<Game>;
 
 }  // namespace kb::buttons
