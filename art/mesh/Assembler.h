@@ -27,6 +27,9 @@ public:
     Object& AddGroup(Object& parent, std::string name) const;
     Object& AddPart(Object& parent, const std::string& name, const Pose& pose, const Shape& shape) const;
 
+    // For another model that is to be part of this one.
+    ModelOptions Inner(const Pose& pose) const { return {pose, options_.detail, options_.material}; }
+
 private:
     std::string kind_;
     ModelOptions options_;
