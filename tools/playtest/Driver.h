@@ -87,6 +87,10 @@ public:
     const std::vector<HeardSound>& Sounds() const { return sounds_; }
     std::vector<HeardSound> TakeSounds() { return std::exchange(sounds_, {}); }
 
+protected:
+    // Unloads the scene now, for whoever wants to see the errors of that.
+    void Quit() { engine_.reset(); }
+
 private:
     void Listen();
     void OnSceneLoaded();

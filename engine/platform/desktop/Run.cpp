@@ -1,0 +1,70 @@
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "engine/audio/Output.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/desktop/FramePacer.h"
+#include "engine/platform/desktop/StoreFile.h"
+
+namespace kb::platform {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadArguments = 2;
+
+void PrintLine(std::string_view line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+void OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) log::Warning("{} cannot be opened ({})", address, SDL_GetError());
+}
+
+void Play(const WindowSettings& window, std::vector<SceneEntry> scenes) {
+    services::SetAddressOpener(OpenInBrowser);
+    StoreFile storeFile(StoreFile::DefaultPath());
+    App app(window, std::move(scenes), std::random_device()());
+    const audio::Output speakers;
+
+    FramePacer pacer;
+    for (float seconds = time::TargetFrameDuration(); app.Frame(seconds);) {
+        storeFile.Update(seconds);
+        seconds = pacer.AwaitNextFrame(time::TargetFrameDuration());
+    }
+}
+
+int Complain(const std::exception& error, int status) {
+    const std::string_view text = error.what();
+    fmt::print(stderr, "kestrelbay: {}\n", text.substr(0, text.find('\n')));
+    return status;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv, std::vector<SceneEntry> (*scenes)()) {
+    WindowSettings window;
+    CLI::App options("Kestrelbay: 21 short games for two to four players on one screen.", "kestrelbay");
+    options.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    options.add_flag_callback(
+        "--verbose", [] { log::SetSink(PrintLine); }, "Print the games' diagnostic lines");
+    options.set_version_flag("--version", "Kestrelbay " KESTRELBAY_VERSION);
+    try {
+        options.parse(argc, argv);
+        Play(window, scenes());
+        return 0;
+    } catch (const CLI::Success& helpOrVersion) {
+        return options.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        return Complain(error, kBadArguments);
+    } catch (const std::exception& error) {
+        return Complain(error, kFailed);
+    }
+}
+
+}  // namespace kb::platform

@@ -1,0 +1,36 @@
+#include "tests/support/GameTest.h"
+
+#include "engine/platform/Services.h"
+#include "engine/platform/Store.h"
+
+namespace kb {
+
+FirstDay::FirstDay() {
+    store::Clear();
+    services::Reset();
+}
+
+GameTest::~GameTest() {
+    Quit();
+    EXPECT_EQ(Errors(), expectedErrors_) << "see the errors above";
+}
+
+void GameTest::RunUntilPlay() {
+    if (!RunUntil([] { return Status() == "Play"; }, 30)) throw std::runtime_error("the status stays " + Status());
+}
+
+bool GameTest::RunUntilOver(float seconds) {
+    return RunUntil([this] { return IsOver(); }, seconds);
+}
+
+bool GameTest::ShowsText(std::string_view text) {
+    const std::vector<std::string> texts = playtest::VisibleTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+int GameTest::TimesHeard(std::string_view clip) const {
+    const auto isClip = [&](const playtest::HeardSound& sound) { return sound.clip == clip; };
+    return static_cast<int>(std::count_if(Sounds().begin(), Sounds().end(), isClip));
+}
+
+}  // namespace kb
