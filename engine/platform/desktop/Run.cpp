@@ -27,6 +27,8 @@ void OpenInBrowser(const std::string& address) {
 }
 
 void Play(const WindowSettings& window, std::vector<SceneEntry> scenes) {
+    // Without this directory there is no Wayland, and its library would say so on standard error.
+    if (!std::getenv("XDG_RUNTIME_DIR")) setenv("SDL_VIDEODRIVER", "x11,kmsdrm", 0);
     services::SetAddressOpener(OpenInBrowser);
     StoreFile storeFile(StoreFile::DefaultPath());
     App app(window, std::move(scenes), std::random_device()());
