@@ -27,7 +27,7 @@ std::u32string Decode(std::string_view utf8) {
 
 // Lengths are in ems here.
 float AdvanceOf(char32_t code, const TextSettings& text) {
-    return Font::Get().GlyphOf(code).advance / fontfile::kEm + text.weight;
+    return Font::Get().GlyphOf(code).advance / fontfile::kEm + 2 * text.weight;
 }
 
 struct Line {
@@ -84,7 +84,7 @@ SetText Typeset(const TextSettings& text, Vec2 box) {
     // Capitals, not the whole em, are what the eye wants centred.
     float baseline = (block.extent.y - 1 - Font::kCapHeight) / 2;
     for (const Line& line : block.lines) {
-        float pen = LineStart(text.align, line.width, box.x / em) + text.weight / 2;
+        float pen = LineStart(text.align, line.width, box.x / em) + text.weight;
         for (const char32_t code : line.codes) {
             const fontfile::Glyph& glyph = Font::Get().GlyphOf(code);
             if (glyph.height > 0) set.letters.push_back({&glyph, Vec2(pen, baseline) * em});

@@ -7,7 +7,7 @@ namespace kb::art::seat {
 namespace {
 
 constexpr Vec2 kCapSize{42, 44};
-constexpr float kJoystickRim = 100;
+constexpr float kJoystickRim = 96;
 constexpr float kButtonRim = 108;
 
 class HiddenByTouch : public Component {

@@ -7,7 +7,7 @@ using namespace seat;
 
 Object& AddSeatBadge(Object& canvas, int seat) {
     constexpr float kSize = 148;
-    // Far enough out to cover the near end of a score label.
+    // Shifted so that it covers the near end of a score label.
     Object& badge = AddToCorner(canvas, Numbered("Badge", seat), seat, Vec2(kSize), {22, -46});
     DressAsToken(badge, seat, kSize);
     return badge;
@@ -18,13 +18,13 @@ Object& AddOutMarker(Object& canvas, int seat) {
     AddDisc(marker, "Edge", {0, 0}, kControlSize, {}).color = kInk;
     AddDisc(marker, "Disc", {0, 0}, kControlSize - 3,
             {.gradient = Solid(Hex(0x212A4E)), .outlineWidth = 7, .outlineColor = Hex(0x8E98BC)});
-    AddEmblem(marker, seat, {0, 46}, 76).color = Mix(kSeats.at(seat).color, kSteel, 0.2f);
+    AddSprite(marker, Numbered("emblem-", seat), {0, 46}, {74, 74}).color = Mix(kSeats.at(seat).color, kSteel, 0.2f);
 
     Object& plate = ui::AddElement(marker, "Plate", {0, -30}, {});
     plate.SetLocalEuler({0, 0, 7});
     AddShape(plate, "Lip", {0, -3}, {150, 62}, {.cornerRadius = 17}).color = kCreamLip;
     AddShape(plate, "Face", {0, 2}, {150, 60}, {.cornerRadius = 17}).color = kCream;
-    AddLabel(plate, "OUT", {.position = {0, 1}, .size = 46});
+    AddLabel(plate, "OUT", {.position = {0, 1}, .size = 46}).weight = 0.035f;
     marker.SetActive(false);
     return marker;
 }

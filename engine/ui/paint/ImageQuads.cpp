@@ -23,7 +23,8 @@ public:
         const Quad outer = QuadOf(half_ + blur_);
         const Vec2 middle = half_ - blur_ - image_.outlineWidth - common_.shape.radius * kCornerBite;
         const Vec2 pixels = glm::max(middle, 0.0f) * 2.0f * surface_.PixelsPerUnit();
-        if ((brush_.features & kEdgeFeatures) != feature::kShaped || pixels.x * pixels.y < kLargeArea) {
+        const bool worthSplitting = pixels.x * pixels.y > (image_.hollow ? 0 : kLargeArea);
+        if ((brush_.features & kEdgeFeatures) != feature::kShaped || !worthSplitting) {
             list.Add(brush_, {outer});
             return;
         }
