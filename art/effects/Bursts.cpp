@@ -54,14 +54,14 @@ ParticleSettings Flames(int count, float reach, Spread size, Spread lifetime, st
 ParticleSystem& AddDust(Object& parent, const EffectStyle& style) {
     return AddEffect(parent, "Dust", style,
                      {.mesh = particles::Puff(),
-                      .burst = 10,
+                      .burst = 13,
                       .radius = 0.3f,
                       .speedScale = {1, 0.1f, 1},
                       .lifetime = {0.4f, 0.65f},
-                      .speed = {8, 11},
-                      .size = {0.7f, 1.25f},
+                      .speed = {10, 13},
+                      .size = {0.9f, 1.5f},
                       .spin = {40, 140},
-                      .acceleration = {0, 5, 0},
+                      .acceleration = {0, 8, 0},
                       .drag = 5,
                       .sizeOverLife = kPopAndShrink});
 }
@@ -132,26 +132,27 @@ ParticleSystem& AddExplosion(Object& parent, const EffectStyle& style) {
     // The hotter shells sit nearer a camera above or in front, so that they show through the cooler ones.
     constexpr Vec3 kInward{0, 0.7f, -0.5f};
     ParticleSystem& blast = AddEffect(parent, "Explosion", style,
-                                      Flames(12, 1.5f, {1.6f, 2.3f}, {0.55f, 0.7f}, {Hex(0xFF5A2B), Hex(0xFF7626)}));
-    AddLayer(blast, "Fire", style, Flames(7, 0.85f, {1.5f, 2}, {0.5f, 0.6f}, {Hex(0xFFB52B)}), kInward * 1.2f);
+                                      Flames(13, 1.8f, {1.8f, 2.5f}, {0.55f, 0.7f}, {Hex(0xFF5A2B), Hex(0xFF7626)}));
+    AddLayer(blast, "Fire", style, Flames(8, 1.1f, {1.6f, 2.2f}, {0.5f, 0.6f}, {Hex(0xFFB52B)}), kInward * 1.2f);
     AddLayer(blast, "Core", style, Flames(4, 0.45f, {1.1f, 1.6f}, {0.4f, 0.5f}, {Hex(0xFFEE7A)}), kInward * 2.3f);
 
-    ParticleSettings smoke = Flames(11, 2.3f, {0.9f, 1.7f}, {0.8f, 1.1f}, {Hex(0x7A6684), Hex(0x93809C)});
+    ParticleSettings smoke = Flames(11, 2.9f, {0.8f, 1.6f}, {0.8f, 1.1f}, {Hex(0x7A6684), Hex(0x93809C)});
     smoke.mesh = particles::Ball();
     smoke.speedScale.y = 0.3f;
-    smoke.acceleration.y = 14;
+    smoke.acceleration.y = 10;
+    smoke.sizeOverLife = kSwellAndShrink;
     AddLayer(blast, "Smoke", style, smoke);
 
     AddLayer(blast, "Flash", style,
              {.mesh = particles::Flash(),
               .burst = 1,
               .lifetime = {0.32f},
-              .size = {8},
+              .size = {9},
               .facing = ParticleFacing::Emitter,
               .startColor = kCream,
               .sizeOverLife = {0.4f, 1, 0.95f, 0.75f, 0.2f}},
              kOffTheGround);
-    AddLayer(blast, "Ring", style, RingOf(8, 0.45f), kOffTheGround * 2.0f);
+    AddLayer(blast, "Ring", style, RingOf(9, 0.45f), kOffTheGround * 2.0f);
     AddLayer(blast, "Twinkles", style, Twinkles(10, {14, 19}, {kWhite, kOrange}), kUp);
     return blast;
 }

@@ -13,7 +13,7 @@ ParticleSystem& AddPoof(Object& parent, const EffectStyle& style = {});
 ParticleSystem& AddSparks(Object& parent, const EffectStyle& style = {});
 // A big star that throws off small ones, 4 wide: a blow that lands.
 ParticleSystem& AddHitStar(Object& parent, const EffectStyle& style = {});
-// A fireball 5 wide with smoke, a flash and a ring, over in a second. The colour is that of its outer flames.
+// A fireball 6 wide with smoke, a flash and a ring, over in a second. The colour is that of its outer flames.
 ParticleSystem& AddExplosion(Object& parent, const EffectStyle& style = {});
 // Drops, foam and a ripple, 5 wide; with a colour it is paint or lava.
 ParticleSystem& AddSplash(Object& parent, const EffectStyle& style = {});

@@ -65,7 +65,7 @@ ParticleSystem& AddSmoke(Object& parent, const EffectStyle& style) {
     return AddEffect(parent, "Smoke", style,
                      {.mesh = particles::Puff(),
                       .loop = true,
-                      .rate = 7,
+                      .rate = 9,
                       .radius = 0.25f,
                       .coneAngle = 14,
                       .lifetime = {1.3f, 1.8f},
@@ -73,7 +73,7 @@ ParticleSystem& AddSmoke(Object& parent, const EffectStyle& style) {
                       .size = {1.1f, 1.8f},
                       .spin = {20, 70},
                       .acceleration = {0.6f, 0, 0},
-                      .palette = {Hex(0x7A6684), Hex(0x93809C), Hex(0xABA0B8)},
+                      .palette = {Hex(0x8C7C96), Hex(0xA497AE), Hex(0xBDB4C8)},
                       .sizeOverLife = kSwellAndShrink});
 }
 

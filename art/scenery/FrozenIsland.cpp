@@ -14,6 +14,7 @@
 namespace kb::art {
 namespace {
 
+constexpr float kRimMargin = 1.8f;
 constexpr float kWaterLevel = -2.6f;
 constexpr float kBankLevel = -1.6f;
 constexpr Color kFloor = Hex(0xC6DDFA);
@@ -24,17 +25,17 @@ constexpr Color kNeedles[] = {Hex(0x1F9A86), Hex(0x25AB88), Hex(0x1B8583)};
 
 // The middle line of the wall: its inner face clears the playfield's corners.
 Outline RimOutline(Vec2 halfSize) {
-    return RoundedRectangle((halfSize + 1.8f) * 2.0f, 4.6f, 7);
+    return RoundedRectangle((halfSize + kRimMargin) * 2.0f, 4.6f, 7);
 }
 
-// A shore of bays and headlands, which leaves the most water at the sides.
+// A shore of bays and headlands, which lies further off at the back, where the island hides the water.
 Outline LakeOutline(Vec2 halfSize) {
-    Outline lake = Superellipse(halfSize + Vec2{9.5f, 7.2f}, 3.6f, 72);
+    Outline lake = Superellipse(halfSize + Vec2{8.4f, 7.4f}, 4, 72);
     for (size_t i = 0; i < lake.size(); ++i) {
         const float angle = 2 * kPi * i / lake.size();
         lake[i] += Normalized(lake[i]) * (0.9f * std::sin(9 * angle + 1) + 0.5f * std::sin(4 * angle));
     }
-    return lake;
+    return Moved(lake, {0, 1.4f});
 }
 
 void AddSnowflakeMarking(const MeshBuilder& at) {
@@ -50,12 +51,15 @@ void AddSnowflakeMarking(const MeshBuilder& at) {
 void AddRink(const MeshBuilder& mesh, Vec2 halfSize) {
     const Outline rim = RimOutline(halfSize);
     AddIsland(mesh, rim, {.top = kFloor, .lip = kSnow, .cliff = kCliff, .lipWidth = 1.3f, .height = 2.8f});
-    AddBlockWall(mesh, Closed(rim), {.color = Hex(0x7DD3F7), .topping = kSnow});
-    for (const Vec2& quarter : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        AddPost(mesh, {OnGround(quarter * Vec2{halfSize.x * 0.3f, halfSize.y + 1.8f})});
-        AddPost(mesh, {OnGround(quarter * (halfSize + 0.55f)) + OnGround(quarter) * 0.05f});
+    AddBlockWall(mesh, Closed(rim), {.color = Hex(0x68CBF8), .topping = kSnow});
+    const auto addPost = [&](Vec2 point) { AddPost(mesh, {OnGround(point), kZero, {1.3f, 1, 1.3f}}); };
+    for (float side : {-1.0f, 1.0f}) {
+        addPost({side * (halfSize.x + kRimMargin), 0});
+        for (float end : {-1.0f, 1.0f}) {
+            addPost(Vec2{side, end} * Vec2{halfSize.x * 0.3f, halfSize.y + kRimMargin});
+            addPost(Vec2{side, end} * (halfSize + 0.56f));
+        }
     }
-    for (float side : {-1.0f, 1.0f}) AddPost(mesh, {{side * (halfSize.x + 1.8f), 0, 0}});
 
     AddSnowflakeMarking(mesh.At({{0, kLayer, 0}}));
     Generator random(5);
@@ -82,28 +86,35 @@ void AddLake(const MeshBuilder& mesh, Vec2 halfSize) {
     Scatter afloat(mesh, {.clear = halfSize, .y = kWaterLevel, .seed = 3});
     afloat.Avoid(Grown(island, 1));
     afloat.KeepWithin(lake);
-    afloat.Place({.count = 16, .radius = 1.5f, .scale = {0.5f, 1.4f}, .distance = {3, 10}},
+    afloat.Place({.count = 12, .radius = 1.5f, .scale = {0.5f, 1.4f}, .distance = {3, 10}},
                  [](const MeshBuilder& at, Generator& random) { AddFloe(at, random); });
-    afloat.Place({.count = 22, .radius = 1.3f, .distance = {3, 10}},
+    afloat.Place({.count = 16, .radius = 1.3f, .distance = {3, 10}},
                  [](const MeshBuilder& at, Generator& random) { AddCrack(at, random); });
 }
 
 void AddForest(const MeshBuilder& mesh, Vec2 halfSize) {
-    const Vec2 cabin{halfSize.x * 0.7f, halfSize.y + 10.3f}, snowman{halfSize.x * -0.62f, halfSize.y + 9.2f};
+    const Vec2 cabin{halfSize.x * 0.7f, halfSize.y + 11.6f}, snowman{halfSize.x * -0.62f, halfSize.y + 10.8f};
     AddHouse(mesh, Spot(OnGround(cabin, kBankLevel), 1, 15));
     AddSnowman(mesh, Spot(OnGround(snowman, kBankLevel), 1.1f, -12));
 
-    Scatter forest(mesh.WithDetail(9), {.clear = halfSize + Vec2{7, 5}, .y = kBankLevel, .seed = 2});
-    forest.Avoid(LakeOutline(halfSize));
-    forest.Avoid(cabin, 3.2f);
-    forest.Avoid(snowman, 2);
+    // The trees that are seen in play crowd the shore, but for the front, where they would hide the rink.
+    const Outline lake = LakeOutline(halfSize);
+    Scatter forest(mesh.WithDetail(7.5f), {.clear = halfSize + Vec2{7, 6}, .y = kBankLevel, .seed = 2});
+    forest.Avoid(Grown(lake, -0.3f));
+    forest.Avoid(cabin, 2.8f);
+    forest.Avoid(snowman, 1.8f);
     const auto pine = [](const MeshBuilder& at, Generator& random) { AddSnowyPine(at, {}, random.Pick(kNeedles)); };
-    forest.Place({.count = 36, .radius = 1.5f, .scale = {0.95f, 1.35f}, .distance = {0, 7}}, pine);
-    forest.Place({.count = 10, .radius = 1.1f, .distance = {0, 6}},
+    forest.KeepWithin(Moved(Grown(lake, 5.2f), {0, 2}));
+    forest.Place({.count = 36, .radius = 1.25f, .scale = {0.9f, 1.3f}, .distance = {0, 10}}, pine);
+    forest.Place({.count = 7, .radius = 1.1f, .distance = {0, 6}},
                  [](const MeshBuilder& at, Generator&) { AddSnowyRock(at); });
-    forest.Place({.count = 56, .radius = 1.7f, .scale = {1.2f, 1.7f}, .distance = {12, 22}}, pine);
-    forest.Place({.count = 40, .radius = 2, .scale = {1.8f, 2.6f}, .distance = {22, 50}}, pine);
-    forest.Place({.count = 20, .radius = 7, .scale = {1.6f, 3}, .distance = {75, 115}},
+    // A wide screen sees further to the sides.
+    forest.KeepWithin(Moved(RoundedRectangle(halfSize * 2.0f + Vec2{50, 18}, 0), {0, 5}));
+    forest.Place({.count = 22, .radius = 1.6f, .scale = {1, 1.4f}, .distance = {10, 16}}, pine);
+    forest.KeepWithin({});
+    forest.Place({.count = 26, .radius = 1.7f, .scale = {1.1f, 1.6f}, .distance = {10, 20}}, pine);
+    forest.Place({.count = 20, .radius = 2, .scale = {1.8f, 2.6f}, .distance = {20, 45}}, pine);
+    forest.Place({.count = 16, .radius = 7, .scale = {1.4f, 2.2f}, .distance = {75, 115}},
                  [](const MeshBuilder& at, Generator&) { AddMountain(at, {}, Hex(0x9DB4E8)); });
 }
 

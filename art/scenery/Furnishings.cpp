@@ -6,7 +6,7 @@ void AddLamp(const MeshBuilder& mesh, const Pose& pose, Color light) {
     const MeshBuilder at = mesh.At(pose);
     at.Lathe({{0.42f, 0}, {0.36f, 0.45f}, {0.14f, 0.7f}, {0.12f, 3.7f}, {0.36f, 3.95f}}, kDark);
     at.Sphere(0.58f, Glowing(light), {{0, 4.35f, 0}});
-    at.Lathe({{0.36f, 4.8f}, {0, 5.1f}}, kDark);
+    at.Lathe({{0.5f, 4.75f}, {0.3f, 5}, {0, 5.1f}}, kDark);
 }
 
 void AddBarrel(const MeshBuilder& mesh, const Pose& pose, Color color) {

@@ -21,7 +21,7 @@ constexpr Tier kPineTiers[] = {{1.7f, 0.7f, 0.5f}, {1.3f, 1.85f, 0.38f}, {0.9f, 
 constexpr float kTierHeight = 1.7f;
 
 void AddTrunk(const MeshBuilder& at, float radius, float height) {
-    at.Lathe({{radius, 0}, {radius * 0.75f, height}}, Matte(kBark));
+    at.WithDetail(at.Detail() / 2).Lathe({{radius, 0}, {radius * 0.75f, height}}, Matte(kBark));
 }
 
 // The lowest `share` of a tier's boughs.
@@ -41,12 +41,12 @@ void AddPine(const MeshBuilder& mesh, const Pose& pose, Color needles) {
 }
 
 void AddSnowyPine(const MeshBuilder& mesh, const Pose& pose, Color needles) {
-    constexpr float kSnowLine = 0.45f;
+    constexpr float kSnowLine = 0.3f;
     const MeshBuilder at = mesh.At(pose);
     AddTrunk(at, 0.35f, 1.4f);
     for (const Tier& tier : kPineTiers) {
-        AddBoughs(at, tier, 0.7f, needles);
-        const float hem = Lerp(tier.radius, tier.topRadius, kSnowLine) + 0.1f;
+        AddBoughs(at, tier, 0.6f, needles);
+        const float hem = Lerp(tier.radius, tier.topRadius, kSnowLine) + 0.07f;
         const float y = tier.y + 0.16f + kTierHeight * kSnowLine, height = kTierHeight * (1 - kSnowLine);
         if (at.Detail() > kDistantDetail) {
             at.WithoutShadow().Drape(hem, tier.topRadius, height, Matte(kSnow), {{0, y, 0}, {0, tier.y * 40, 0}});
@@ -54,7 +54,7 @@ void AddSnowyPine(const MeshBuilder& mesh, const Pose& pose, Color needles) {
             at.Lathe({{hem, y}, {tier.topRadius, y + height}}, Matte(kSnow));
         }
     }
-    if (at.Detail() > kDistantDetail) at.Sphere(0.21f, Matte(kSnow), {{0, 4.56f, 0}});
+    if (at.Detail() > kDistantDetail) at.WithoutShadow().Sphere(0.24f, Matte(kSnow), {{0, 4.5f, 0}});
 }
 
 void AddRoundTree(const MeshBuilder& mesh, const Pose& pose, Color leaves) {
@@ -72,12 +72,13 @@ void AddPalm(const MeshBuilder& mesh, const Pose& pose) {
         at.Lathe({{0.28f, 0}, {0.42f, 0.85f}, {0, 0.9f}}, Matte(Hex(0xB07443)),
                  {{i * i * 0.035f, i * 0.78f, 0}, {0, 0, i * -5.0f}});
     }
+    const std::vector<Vec2> leaf{{0, -0.5f}, {1, 0}, {0, 1}};
     const MeshBuilder crown = at.At({{0.8f, 4, 0}});
     for (int i = 0; i < kFronds; ++i) {
-        const MeshBuilder frond = crown.At({.euler = {0, i * 360.0f / kFronds, 0}});
+        const MeshBuilder frond = crown.At({.euler = {0, i * 360.0f / kFronds, 0}}).WithDetail(mesh.Detail());
         const Paint green = Foliage(i % 2 ? Hex(0x35B068) : Hex(0x58C965));
-        frond.WithDetail(at.Detail() * 0.5f).Ellipsoid({0.52f, 0.14f, 1.05f}, green, {{0, 0.15f, 0.9f}, {-8, 0, 0}});
-        frond.WithDetail(at.Detail() * 0.5f).Ellipsoid({0.45f, 0.12f, 0.85f}, green, {{0, 0, 1.85f}, {28, 0, 0}});
+        frond.Lathe(leaf, green, {{0, 0.15f, 0.9f}, {-8, 0, 0}, {0.55f, 0.2f, 1.05f}});
+        frond.Lathe(leaf, green, {{0, 0, 1.85f}, {28, 0, 0}, {0.48f, 0.18f, 0.85f}});
     }
     for (const Vec2& nut : Circle(0.26f, 3)) crown.Sphere(0.28f, Hex(0x7A4A2E), {OnGround(nut, 0.3f)});
 }

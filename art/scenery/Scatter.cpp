@@ -8,7 +8,7 @@ namespace kb::art {
 namespace {
 
 constexpr int kTriesPerPiece = 40;
-constexpr float kFurthestShadow = 12;
+constexpr float kFurthestShadow = 10;
 constexpr float kDistanceOfHalfDetail = 10;
 
 }  // namespace

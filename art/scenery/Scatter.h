@@ -26,8 +26,9 @@ struct ScatterBand {
 };
 
 // Fills the screen around a playfield with pieces that never overlap. Place the largest first.
-// Those further out are coarser, and beyond 12 they cast no shadow.
+// Those further out are coarser, and beyond 10 they cast no shadow.
 //
+//     const MeshBuilder mesh(12);  // Enough for a whole setting; the default detail costs about twice as much.
 //     Scatter scatter(mesh, {.clear = {22, 13}});
 //     scatter.Place({.count = 30, .radius = 1.8f}, [](const MeshBuilder& at, Generator&) { AddPine(at); });
 class Scatter {
@@ -39,7 +40,7 @@ public:
     // Keeps later pieces off something placed by hand, or off a pond or a road.
     void Avoid(Vec2 centre, float radius);
     void Avoid(Outline outline);
-    // Keeps later pieces on a shape, such as a lake for floes.
+    // Keeps later pieces on a shape, such as a lake for floes. An empty one frees them again.
     void KeepWithin(Outline outline);
 
     void Place(const ScatterBand& band, const Piece& piece);

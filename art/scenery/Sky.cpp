@@ -8,7 +8,7 @@ namespace kb::art {
 namespace {
 
 constexpr float kPlanetRadius = 2;
-constexpr Vec3 kPlanetTilt{-25, 0, 20};
+constexpr Vec3 kPlanetTilt{22, 0, 20};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void AddNebula(const MeshBuilder& mesh, Generator& random, Color color, const Po
 }
 
 void AddPlanet(const MeshBuilder& mesh, Color color, const Pose& pose) {
-    constexpr float kLatitudes[] = {-90, -50, -28, -8, 6, 32, 48, 90};
+    constexpr float kLatitudes[] = {-90, -50, -28, -12, 12, 32, 48, 90};
     const MeshBuilder at = mesh.At(pose).At({.euler = kPlanetTilt}).WithoutShadow();
     for (size_t band = 0; band + 1 < std::size(kLatitudes); ++band) {
         const float from = kLatitudes[band], to = kLatitudes[band + 1];
@@ -53,7 +53,10 @@ void AddPlanet(const MeshBuilder& mesh, Color color, const Pose& pose) {
             const float angle = Radians(from + (to - from) * i / steps);
             profile.push_back(Vec2{std::cos(angle), std::sin(angle)} * kPlanetRadius);
         }
-        at.Lathe(profile, Paint(band % 2 ? Mix(color, kCream, 0.35f) : color, 0.7f, 0.15f));
+        // A narrow band needs as many segments as the equator, or cracks open between them.
+        const float widest = std::cos(Radians(Clamp(0, from, to)));
+        at.WithDetail(mesh.Detail() / widest)
+            .Lathe(profile, Paint(band % 2 ? Mix(color, kCream, 0.35f) : color, 0.7f, 0.15f));
     }
 }
 

@@ -21,19 +21,22 @@ void AddGround(const MeshBuilder& mesh, Color color, const Pose& pose, const std
 }
 
 void AddIsland(const MeshBuilder& mesh, const Outline& outline, const IslandStyle& style, const Pose& pose) {
-    const MeshBuilder at = mesh.At(pose), coarse = at.WithDetail(mesh.Detail() * 0.25f);
+    const MeshBuilder at = mesh.At(pose);
     const float lip = style.lipWidth;
+    const Outline edge = Grown(outline, lip * 0.5f);
     at.Patch(outline, Matte(style.top));
-    at.Patch(Grown(outline, lip * 0.6f), Matte(style.lip), {}, {outline});
+    at.Slab(edge, style.height, 0, Matte(style.lip), {}, {outline});
 
     Generator random(outline.size());
-    for (const Stretch& stretch : Divide(Closed(Grown(outline, lip * 0.4f)), lip * 1.9f)) {
+    for (const Stretch& stretch : Divide(Closed(edge), lip * 1.5f)) {
         const float length = stretch.Length(), shade = random.Float(0, 0.22f);
-        const MeshBuilder part = coarse.At(stretch.Middle());
-        part.WithoutShadow().Ellipsoid({lip * 0.72f, lip * 0.45f, length * 0.66f}, Matte(style.lip),
-                                       {{0, -lip * 0.2f, 0}});
-        part.Box({lip * 1.1f, style.height, length * 1.04f}, lip * 0.3f, Matte(Lighter(style.cliff, shade)),
-                 {{0, -style.height / 2 - lip * 0.2f, 0}});
+        const MeshBuilder part = at.At(stretch.Middle(-lip * 0.2f)).WithoutShadow();
+        part.WithDetail(mesh.Detail() * 0.7f)
+            .Lathe({{0.8f, -0.7f}, {1, 0}, {0.72f, 0.7f}, {0, 1}}, Matte(style.lip),
+                   {.scale = {lip * 0.55f, lip * 0.36f, length * 0.68f}});
+        part.WithDetail(mesh.Detail() * 0.15f)
+            .Lathe({{1, -1}, {1, 0}}, Matte(Lighter(style.cliff, shade)),
+                   {.scale = {lip * 0.42f, style.height - lip * 0.2f, length * 0.62f}});
     }
 }
 
@@ -102,7 +105,7 @@ void AddMesa(const MeshBuilder& mesh, const Pose& pose, Color stone) {
 }
 
 void AddMountain(const MeshBuilder& mesh, const Pose& pose, Color stone, Paint cap) {
-    const MeshBuilder at = mesh.At(pose).WithoutShadow().WithDetail(std::min(mesh.Detail(), 1.0f));
+    const MeshBuilder at = mesh.At(pose).WithoutShadow().WithDetail(std::min(mesh.Detail(), 0.8f));
     at.Lathe({{10, 0}, {6, 4.5f}, {3, 9}}, Matte(stone));
     at.Drape(4.4f, 1.2f, 4.2f, cap, {{0, 7.5f, 0}});
     at.Lathe({{1.4f, 11.4f}, {0.9f, 12}, {0, 12.2f}}, cap);

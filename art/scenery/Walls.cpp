@@ -5,12 +5,27 @@
 namespace kb::art {
 namespace {
 
+constexpr float kSameSpot = 0.01f;
+
 // Both ends of every stretch, each once.
 std::vector<Vec2> Joints(const std::vector<Stretch>& stretches) {
     std::vector<Vec2> joints;
     for (const Stretch& stretch : stretches) joints.push_back(stretch.from);
-    if (!joints.empty() && Length(stretches.back().to - joints.front()) > 0.01f) joints.push_back(stretches.back().to);
+    if (!joints.empty() && Length(stretches.back().to - joints.front()) > kSameSpot)
+        joints.push_back(stretches.back().to);
     return joints;
+}
+
+// At a square corner one block runs through and the next starts against it, which leaves no notch.
+std::vector<Stretch> Bonded(std::vector<Stretch> blocks, float thickness) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Stretch &block = blocks[i], &next = blocks[(i + 1) % blocks.size()];
+        const Vec2 in = Normalized(block.to - block.from), out = Normalized(next.to - next.from);
+        if (Length(next.from - block.to) > kSameSpot || std::abs(glm::dot(in, out)) > 0.3f) continue;
+        block.to += in * (thickness / 2);
+        next.from += out * (thickness / 2);
+    }
+    return blocks;
 }
 
 void AddPennants(const MeshBuilder& at, float span, float height) {
@@ -31,11 +46,13 @@ void AddBlockWall(const MeshBuilder& mesh, const Course& course, const WallStyle
     const float bevel = 0.22f * std::min(style.block.x, style.block.y);
     Generator random(course.size());
     int index = 0;
-    for (const Stretch& stretch : Divide(course, style.block.z)) {
+    for (const Stretch& stretch : Bonded(Divide(course, style.block.z), style.block.x)) {
         const MeshBuilder at = mesh.At(pose).At(stretch.Middle());
         const Vec3 size{style.block.x, style.block.y, stretch.Length()};
         const Color color = index++ % 2 ? style.second.value_or(style.color) : style.color;
-        at.Box(size, bevel, Paint(Lighter(color, random.Float(0, 0.16f)), 0.6f), {{0, size.y / 2, 0}});
+        at.WithoutShadow().Box(size, bevel, Paint(Lighter(color, random.Float(0, 0.16f)), 0.6f), {{0, size.y / 2, 0}});
+        // A plain core casts the shadow with far fewer triangles.
+        at.Box(size - Vec3{bevel, bevel, bevel * 0.7f}, 0, Matte(color), {{0, size.y / 2, 0}});
         if (!style.topping || random.Chance(0.3f)) continue;
         at.WithoutShadow().Box({size.x * 0.75f, bevel * 1.4f, size.z * 0.62f}, bevel * 0.65f, Matte(*style.topping),
                                {{0, size.y, size.z * random.Float(-0.08f, 0.08f)}});
@@ -69,8 +86,8 @@ void AddBunting(const MeshBuilder& mesh, const Course& course, float height, con
 
 void AddPost(const MeshBuilder& mesh, const Pose& pose, Color wood, Color ball) {
     const MeshBuilder at = mesh.At(pose);
-    at.Lathe({{0.5f, 0}, {0.52f, 1.7f}}, Paint(wood, 0.5f));
-    at.Ellipsoid({0.68f, 0.5f, 0.68f}, Matte(ball), {{0, 1.85f, 0}});
+    at.Lathe({{0.6f, 0}, {0.52f, 2.1f}}, Paint(wood, 0.5f));
+    at.Ellipsoid({0.68f, 0.5f, 0.68f}, Matte(ball), {{0, 2.25f, 0}});
 }
 
 void AddPillar(const MeshBuilder& mesh, const Pose& pose, Color stone, Color cap) {

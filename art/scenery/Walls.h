@@ -25,7 +25,7 @@ void AddFence(const MeshBuilder& mesh, const Course& course, Color wood = kWood,
 // Pennants on a sagging line between poles, which stand about 2.2 heights apart.
 void AddBunting(const MeshBuilder& mesh, const Course& course, float height = 4, const Pose& pose = {});
 
-// A round post with a ball on it, 1.3 wide and 2.3 tall.
+// A round post with a ball on it, 1.3 wide and 2.7 tall.
 void AddPost(const MeshBuilder& mesh, const Pose& pose = {}, Color wood = kBark, Color ball = kSnow);
 // A square pillar for a wall's corner, 2 wide and 2 tall.
 void AddPillar(const MeshBuilder& mesh, const Pose& pose = {}, Color stone = kBrick, Color cap = kSand);

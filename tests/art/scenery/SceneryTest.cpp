@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "art/scenery/FrozenIsland.h"
 #include "art/scenery/Layout.h"
 #include "art/scenery/Scatter.h"
@@ -37,11 +35,12 @@ TEST(Scatter, KeepsPiecesApartAndOffWhatIsToStayClear) {
     Scatter scatter(mesh, {.clear = {10, 5}});
     scatter.Avoid(pond);
     std::vector<Vec2> centres;
-    scatter.Place({.count = 500, .radius = 1, .scale = {1}, .distance = {0, 8}}, [&](const MeshBuilder& at, Generator&) {
-        at.Add({.vertices = {Vertex{}}, .indices = {}});
-        const Vec3 centre = at.Build()->vertices.front().position;
-        centres.push_back({centre.x, centre.z});
-    });
+    scatter.Place({.count = 500, .radius = 1, .scale = {1}, .distance = {0, 8}},
+                  [&](const MeshBuilder& at, Generator&) {
+                      at.Add({.vertices = {Vertex{}}, .indices = {}});
+                      const Vec3 centre = at.Build()->vertices.front().position;
+                      centres.push_back({centre.x, centre.z});
+                  });
 
     EXPECT_GT(centres.size(), 60u);
     for (size_t i = 0; i < centres.size(); ++i) {
@@ -55,9 +54,7 @@ using FrozenIslandTest = SceneTest;
 
 TEST_F(FrozenIslandTest, LeavesThePlayfieldClearAndTheMatchAloneWithinItsBudget) {
     Generator untouched = random::Game();
-    auto t0 = std::chrono::steady_clock::now(); //TMP
     const MeshPtr mesh = AddFrozenIsland(scene(), {20, 11}).Get<MeshRenderer>()->mesh;
-    printf("ms %f\n", std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t0).count()); //TMP
     RunFor(1);
     EXPECT_EQ(random::Int(0, 1 << 30), untouched.Int(0, 1 << 30));
 
@@ -67,7 +64,6 @@ TEST_F(FrozenIslandTest, LeavesThePlayfieldClearAndTheMatchAloneWithinItsBudget)
         inTheWay += at.x < 20 && at.z < 11 && vertex.position.y > 0.05f;
     }
     for (size_t i = 0; i < mesh->indices.size(); i += 3) casters += mesh->vertices[mesh->indices[i]].castsShadow > 0;
-    printf("tris %d casters %d\n", mesh->TriangleCount(), casters); //TMP
     EXPECT_EQ(inTheWay, 0);
     EXPECT_LT(mesh->TriangleCount() + casters, 48'000);
 }
