@@ -88,10 +88,6 @@ Vec3 Pair::RelativeVelocity(Vec3 point) const {
     return (b.body ? b.body->VelocityAt(point) : kZero) - (a.body ? a.body->VelocityAt(point) : kZero);
 }
 
-float Pair::Closing(const btManifoldPoint& point) const {
-    return Dot(RelativeVelocity(FromBullet(point.m_positionWorldOnB)), FromBullet(point.m_normalWorldOnB));
-}
-
 void Pair::DisturbBodies() const {
     for (Body* body : {a.body, b.body}) {
         if (body && body->IsDynamic()) body->Disturb();

@@ -27,8 +27,8 @@ public:
 
     // Of the points. Null if there are none.
     const btManifoldPoint* Deepest() const;
-    // The speed at which they close in at the point.
-    float Closing(const btManifoldPoint& point) const;
+    // That of b less that of a.
+    Vec3 RelativeVelocity(Vec3 point) const;
     bool HasTouched() const { return touched_; }
     void DisturbBodies() const;
 
@@ -43,7 +43,6 @@ private:
     // Whether either shape has changed since the last call.
     bool NeedsLook();
     void AddPointAhead(float seconds);
-    Vec3 RelativeVelocity(Vec3 point) const;
 
     Touch touch_;
     int formCount_ = -1, poseCount_ = -1;

@@ -6,6 +6,7 @@ namespace kb::physics {
 namespace {
 
 constexpr float kFlush = 0.02f;
+constexpr float kNearlySquare = 0.97f;
 constexpr float kSameDirection = 0.999999f;
 
 // A moving shape against a fixed one.
@@ -29,11 +30,25 @@ bool Hides(const Leaning& surface, const Leaning& edge) {
     return surface.normal.dot(top - surface.point) < kFlush;
 }
 
+// Bullet rounds a box's edges, which leaves a groove between two floor tiles. A contact that is nearly with a
+// fixed box's face is taken to be exactly that.
+void SquareNormals(Pair& pair) {
+    const Shape& fixed = IsFixed(pair.a) ? pair.a : pair.b;
+    if (!IsFixed(fixed) || fixed.Collidable().getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return;
+    const btMatrix3x3& axes = fixed.Collidable().getWorldTransform().getBasis();
+    const btVector3 local = pair.Deepest()->m_normalWorldOnB * axes;
+    const int face = local.closestAxis();
+    if (std::abs(local[face]) < kNearlySquare) return;
+    const btVector3 square = axes.getColumn(face) * std::copysign(1.0f, local[face]);
+    for (btManifoldPoint& point : pair.points) point.m_normalWorldOnB = square;
+}
+
 }  // namespace
 
-void MarkSeams(const std::vector<Pair*>& pairs) {
+void SmoothSeams(const std::vector<Pair*>& pairs) {
     std::vector<Leaning> leanings;
     for (Pair* pair : pairs) {
+        SquareNormals(*pair);
         const btManifoldPoint& p = *pair->Deepest();
         if (IsFixed(pair->b)) {
             leanings.push_back({pair, &pair->a, &pair->b, p.m_positionWorldOnB, p.m_normalWorldOnB, p.getDistance()});

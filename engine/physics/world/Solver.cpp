@@ -8,6 +8,7 @@ namespace kb::physics {
 namespace {
 
 constexpr float kSlowestBounce = 0.5f;
+constexpr float kSlowestSlide = 0.2f;
 
 bool IsSteered(const Shape& shape) {
     return shape.body && shape.body->IsSteered();
@@ -17,10 +18,18 @@ bool IsLoose(const Shape& shape) {
     return shape.body && shape.body->IsDynamic() && !shape.body->IsSteered();
 }
 
+// Friction across the slide as well as against it would make a puck veer.
+void RubAgainstSlide(btManifoldPoint& point, Vec3 slide) {
+    if (Length(slide) < kSlowestSlide) return;
+    point.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
+    point.m_lateralFrictionDir1 = ToBullet(Normalized(slide));
+    point.m_lateralFrictionDir2 = ToBullet(kZero);
+}
+
 }  // namespace
 
 Solver::Solver() {
-    tuning_.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    tuning_.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     tuning_.m_linearSlop = kRestingDepth;
     tuning_.m_restitutionVelocityThreshold = kSlowestBounce;
     // Overlaps of any depth are undone by moving the bodies, which gives them no speed.
@@ -94,8 +103,11 @@ void Solver::Describe(const Pair& pair, bool withRequests, float seconds, btPers
         point.m_index0 = static_cast<int>(i);
         point.m_combinedFriction = friction;
         point.m_combinedRestitution = 0;
-        const float closing = bounciness > 0 ? pair.Closing(point) : 0;
-        if (closing > kSlowestBounce && closing * seconds > point.getDistance()) {
+        const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+        const Vec3 velocity = pair.RelativeVelocity(FromBullet(point.m_positionWorldOnB));
+        const float closing = Dot(velocity, normal);
+        if (!IsSteered(pair.a) && !IsSteered(pair.b)) RubAgainstSlide(point, velocity - normal * closing);
+        if (bounciness > 0 && closing > kSlowestBounce && closing * seconds > point.getDistance()) {
             // Bullet would take a gap off the speed of the bounce, and add an overlap to its height.
             point.m_combinedRestitution = bounciness;
             point.setDistance(-kRestingDepth);

@@ -176,7 +176,7 @@ void World::Substep(float seconds) {
     for (Joint* joint : joints_) {
         if (joint->First() && (IsMoving(joint->First()) || IsMoving(joint->Second()))) problem.joints.push_back(joint);
     }
-    MarkSeams(problem.pairs);
+    SmoothSeams(problem.pairs);
     solver_.Solve(problem);
     for (Pair* pair : touching) pair->NoteTouch();
     for (Body* body : problem.bodies) body->Advance(seconds);

@@ -11,7 +11,8 @@ TEST_F(ContactTest, EveryKindOfPairHearsWhatItShould) {
         Object& object = AddFixed(at);
         object.Get<Collider>()->isTrigger = isTrigger;
         if (kind != kFixed) {
-            object.Add<RigidBody>({.isKinematic = kind == kKinematic, .frozenPosition = kAllAxes, .frozenRotation = kAllAxes});
+            object.Add<RigidBody>(
+                {.isKinematic = kind == kKinematic, .frozenPosition = kAllAxes, .frozenRotation = kAllAxes});
         }
         return object.Add<Ear>();
     };

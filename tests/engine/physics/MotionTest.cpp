@@ -8,7 +8,8 @@ using MotionTest = PhysicsTest;
 TEST_F(MotionTest, ForcesGatherByModeAndOutliveASetVelocity) {
     for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f}, std::pair{ForceMode::Acceleration, 0.2f},
                                       std::pair{ForceMode::Impulse, 5.0f}}) {
-        RigidBody& body = scene().Add("Body").Add<RigidBody>({.mass = 2, .useGravity = false, .frozenPosition = {.y = true}});
+        RigidBody& body =
+            scene().Add("Body").Add<RigidBody>({.mass = 2, .useGravity = false, .frozenPosition = {.y = true}});
         body.AddForce({4, 9, 0}, mode);
         body.AddForce({6, 0, 0}, mode);
         body.SetVelocity({0, 3, 0});
@@ -36,9 +37,12 @@ TEST_F(MotionTest, EveryShapeRestsUntilTheFloorGoes) {
     hull.object().Add<MeshCollider>({.mesh = cube, .convex = true});
     RigidBody& table = scene().Add("Table", {.position = {15, 1, 0}}).Add<RigidBody>();
     for (float z : {2.0f, 5.0f}) table.object().AddChild("Leg", {.position = {0, 0, z}}).Add<BoxCollider>();
-    const std::vector<RigidBody*> bodies{&AddBody({0, 1, 0}), &AddBody<SphereCollider>({3, 1, 0}),
+    const std::vector<RigidBody*> bodies{&AddBody({0, 1, 0}),
+                                         &AddBody<SphereCollider>({3, 1, 0}),
                                          &AddBody<CylinderCollider>({6, 1, 0}),
-                                         &AddBody<CapsuleCollider>({9, 1, 0}, kUpright, Vec3(0.5f)), &hull, &table};
+                                         &AddBody<CapsuleCollider>({9, 1, 0}, kUpright, Vec3(0.5f)),
+                                         &hull,
+                                         &table};
     RigidBody& onTop = AddBody({0, 2.2f, 0});
     RunFor(3);
     const Vec3 resting = At(onTop);
@@ -66,6 +70,19 @@ TEST_F(MotionTest, SlidesOverTheSeamsOfATiledFloor) {
     for (RigidBody* body : bodies) body->SetVelocity({7.3f, 0, 0});
     Step(150);
     for (RigidBody* body : bodies) EXPECT_TRUE(Near(body->Velocity(), {7.3f, 0, 0}, 0.05f));
+}
+
+TEST_F(MotionTest, APuckSlidesStraightAndFlatUntilFrictionStopsIt) {
+    AddFloor().Get<Collider>()->friction = 0.2f;
+    RigidBody& puck = AddBody<CylinderCollider>({-20, 0.2f, 7}, {}, {2, 0.4f, 2});
+    ColliderOf(puck).friction = 0.2f;
+    Ear& ear = puck.object().Add<Ear>();
+    Step(50);
+    puck.SetVelocity({12, 0, 0});
+    Step(400);
+    EXPECT_TRUE(Near(At(puck), {-20 + 12 * 12 / (2 * 0.2f * 9.81f), 0.2f, 7}, 0.5f));
+    EXPECT_EQ(puck.Velocity(), kZero);
+    EXPECT_EQ(ear.heard, "[");
 }
 
 TEST_F(MotionTest, AFastBallKeepsItsSpeedBetweenThinWallsAndMissesNoTrigger) {
