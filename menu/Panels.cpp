@@ -4,6 +4,7 @@
 
 #include "art/ui/Buttons.h"
 #include "core/Popup.h"
+#include "core/decorators/ButtonHeartBeatEffect.h"
 #include "menu/Links.h"
 
 namespace kb::MainMenu {
@@ -129,8 +130,9 @@ void AddNotice(GUIController& gui, Object& canvas) {
     AddSeatingPlan(card, {0, 30});
     art::AddLabel(card, "No touch screen? These keys and the mouse stand in for fingers.",
                   {.position = {0, -200}, .size = 30, .width = 980});
-    art::AddButton(card, "CloseButton", {"Let's play", "play", {0, -316}, {380, 116}, art::kOrangeSkin})
-        .onClick.Bind(gui, &GUIController::AttentionKapa);
+    ui::Button& close = art::AddButton(card, "CloseButton", {"Let's play", "play", {0, -316}, {380, 116}, art::kOrangeSkin});
+    close.onClick.Bind(gui, &GUIController::AttentionKapa);
+    close.object().Add<ButtonHeartBeatEffect>({.endValue = Vec3(1.05f)});
 }
 
 }  // namespace kb::MainMenu

@@ -6,9 +6,11 @@
 #include "art/ui/Logo.h"
 #include "art/ui/Seaside.h"
 #include "core/PanelLooks.h"
+#include "core/decorators/BGPatternMovement.h"
+#include "core/decorators/reklamKodu.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "menu/Onlookers.h"
 #include "menu/Panels.h"
 #include "menu/SoundController.h"
 
@@ -32,6 +34,10 @@ void AddSounds(Object& object) {
 void AddBackdrop(Object& backdrop) {
     backdrop.Add<ui::Canvas>({.space = ui::CanvasSpace::Backdrop});
     art::AddSeaside(backdrop);
+    Object& sky = *backdrop.FindChild("Sky");
+    Object& pattern = ui::AddElement(sky, "Pattern", {-300, 150}, {.size = {600, 300}, .stretch = {1, 1}});
+    pattern.Add<ui::Image>({.sprite = {"sprites/menu-pattern.png"}, .tileSize = {256, 256}}).color.a = 0.09f;
+    sky.Add<BGPatternMovement>({.pattern = pattern, .xPos = 300, .yPos = -150});
 }
 
 ControllerPtr Wobble() {
@@ -87,7 +93,8 @@ void BuildScene(Scene& scene, const std::vector<GameInfoSO>& games) {
     AddGameSettings(scene, games);
     AddSounds(scene.Add("SoundController"));
     AddBackdrop(scene.Add("Backdrop"));
-    scene.Add("Camera").Add<Camera>();
+    AddOnlookers(scene, kFirstTile.y + art::kGameTileSize.y / 2);
+    scene.Add("Advertising").Add<reklamKodu>();
 
     Object& canvas = scene.Add("Canvas");
     canvas.Add<ui::Canvas>();

@@ -19,7 +19,7 @@ void AddEmblemRow(Object& face, int playerCount) {
     for (int seat = 0; seat < playerCount; ++seat) {
         const float x = (seat - (playerCount - 1) / 2.0f) * kPitch;
         const ui::Sprite emblem{fmt::format("sprites/emblem-{}.png", seat + 1)};
-        AddShape(pill.object(), "Emblem", {x, 0}, {30, 30}, {.sprite = emblem}).color = kSeats[seat].color;
+        AddShape(pill.object(), "Emblem", {x, 0}, {36, 36}, {.sprite = emblem}).color = kSeats[seat].color;
     }
 }
 
