@@ -16,7 +16,7 @@ void AddMainButtons(NewPausePanel& panel, Object& card) {
     Object& group = ui::AddCover(card, "Buttons");
     panel.buttonsGroup = group.Add<ui::VerticalLayout>();
     panel.threeButtonLayoutValues = {90, 44, 20};
-    panel.twoButtonLayoutValues = {90, 56, 48};
+    panel.twoButtonLayoutValues = {90, 30, 44};
     panel.continueButton =
         art::AddButton(group, "ContinueButton", {.label = "Continue", .icon = "play", .skin = art::kOrangeSkin});
     panel.restartButton = art::AddButton(group, "RestartButton", {.label = "Restart", .icon = "restart"});
@@ -94,7 +94,7 @@ GameSettings& AddGameSettings(Scene& scene, std::vector<GameInfoSO> games) {
         Object& object = scene.Add("GameSettings");
         settings = object.Add<GameSettings>();
         settings->games = std::move(games);
-        Object& canvas = object.AddChild("Canvas");
+        Object& canvas = object.AddChild("Overlay");
         canvas.Add<ui::Canvas>({.order = kAboveEveryScene});
         settings->AddGamePopup(canvas);
         AddLoadingPanel(*settings, canvas);

@@ -45,8 +45,9 @@ void AddOnlookers(Scene& scene, float edge) {
     Object& row = scene.Add("Onlookers", {.position = {0, edge / kCanvasUnitsPerUnit - kHiddenHeight, 0}});
     row.Add<Daylight>({.towardSun = {-0.45f, 0.6f, -0.66f}, .shadowRadius = 10});
 
-    constexpr float kPlaces[] = {-545, 560, 738, -750};
-    const ControllerPtr acts = art::MakeController({{"Idle", art::clips::Idle()}, {"Wave", art::clips::Wave(), "waves"}});
+    constexpr float kPlaces[] = {-545, 548, 722, -750};
+    const ControllerPtr acts =
+        art::MakeController({{"Idle", art::clips::Idle()}, {"Wave", art::clips::Wave(), "waves"}});
     for (int seat = 0; seat < 4; ++seat) {
         const float x = kPlaces[seat] / kCanvasUnitsPerUnit;
         const Pose facingInwards{.position = {x, 0, 0}, .euler = {0, 180 + x * 1.6f, 0}};

@@ -130,7 +130,8 @@ void AddNotice(GUIController& gui, Object& canvas) {
     AddSeatingPlan(card, {0, 30});
     art::AddLabel(card, "No touch screen? These keys and the mouse stand in for fingers.",
                   {.position = {0, -200}, .size = 30, .width = 980});
-    ui::Button& close = art::AddButton(card, "CloseButton", {"Let's play", "play", {0, -316}, {380, 116}, art::kOrangeSkin});
+    ui::Button& close =
+        art::AddButton(card, "CloseButton", {"Let's play", "play", {0, -316}, {380, 116}, art::kOrangeSkin});
     close.onClick.Bind(gui, &GUIController::AttentionKapa);
     close.object().Add<ButtonHeartBeatEffect>({.endValue = Vec3(1.05f)});
 }
