@@ -27,8 +27,9 @@ Object& AddHeadParts(const Assembler& model, const Species& species, Object& par
 
 void ShapeTrunk(const MeshBuilder& body, const Species& species, Color fur) {
     const float girth = species.girth;
-    body.Ellipsoid({girth, 0.44f, girth * 0.92f}, fur, {{0, 0.53f, 0}});
-    body.Ellipsoid({girth * 0.74f, 0.33f, 0.24f}, species.belly, {{0, 0.5f, girth * 0.5f}});
+    const Vec3 radii{girth, 0.44f, girth * 0.92f};
+    body.Ellipsoid(radii, fur, {{0, 0.53f, 0}});
+    body.Cap(radii, {0, -0.08f, 1}, 40, species.belly, {{0, 0.53f, 0}});
     body.Torus(0.29f, 0.085f, species.collar, {{0, 0.85f, 0.01f}, {6, 0, 0}});
     species.neckwear(body);
 }
@@ -51,8 +52,9 @@ void ShapeRing(const MeshBuilder& ring, int seat) {
     ring.Lathe({{1, 0}, {0.98f, 0.05f}, {0.93f, 0.07f}}, Matte(style.shade));
     ring.Lathe({{0.95f, 0.06f}, {0.92f, 0.11f}, {0.86f, 0.125f}, {0.8f, 0.11f}, {0.76f, 0.03f}}, bright);
     const MeshBuilder badge = ring.At({{0, 0, 0.88f}});
-    badge.Cone(0.27f, 0.24f, 0.14f, 0.04f, bright, {{0, 0.07f, 0}});
-    badge.Patch(Emblem(seat, 0.17f), Glowing(kWhite), {{0, 0.15f, 0}});
+    badge.Lathe({{0.29f, 0}, {0.28f, 0.1f}, {0.22f, 0.145f}}, bright);
+    badge.Disc(0.22f, Matte(style.shade), {{0, 0.145f, 0}});
+    badge.Patch(Emblem(seat, 0.17f), Glowing(kWhite), {{0, 0.16f, 0}});
     ring.Disc(0.8f, Glowing(style.color.WithAlpha(0.3f), 0.5f), {{0, 0.035f, 0}});
 }
 
@@ -83,7 +85,7 @@ Object& AddHead(Object& parent, int seat, const ModelOptions& options) {
 
 Object& AddSeatRing(Object& parent, int seat, const ModelOptions& options) {
     return Assembler(kSeats.at(seat).character, options).AddPart(parent, parts::kRing, options.pose, [&](auto& mesh) {
-        ShapeRing(mesh.WithoutShadow(), seat);
+        ShapeRing(mesh.WithoutShadow().Finer(2), seat);
     });
 }
 

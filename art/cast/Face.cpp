@@ -9,7 +9,7 @@ namespace {
 constexpr Paint kPupil{kInk, 0.4f};
 
 void ShapeOpenEye(const MeshBuilder& eye) {
-    eye.Ellipsoid({0.088f, 0.122f, 0.05f}, kPupil, {{0, 0, 0.01f}});
+    eye.Finer(2.5f).Ellipsoid({0.088f, 0.122f, 0.05f}, kPupil, {{0, 0, 0.01f}});
     eye.Ellipsoid({0.034f, 0.038f, 0.02f}, Glowing(kWhite), {{0.025f, 0.048f, 0.05f}});
     eye.Sphere(0.015f, Glowing(kWhite), {{-0.03f, -0.045f, 0.05f}});
 }

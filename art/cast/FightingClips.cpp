@@ -115,12 +115,12 @@ ClipPtr KnockedOver() {
     const Stance down{.face = Face::Out,
                       .shift = {0, 0.14f, 0.45f},
                       .turn = {-50, 0, 0},
-                      .head = {34, 0, 12},
+                      .head = {28, 0, 12},
                       .leftArm = {10, 80},
                       .rightArm = {10, 100},
                       .leftFoot = {0.1f, 0.4f, -55},
                       .rightFoot = {0.03f, 0.32f, -45},
-                      .tail = {25, -95},
+                      .tail = {-12, -108},
                       .earDroop = 12};
     const auto tumbling = [&](float height, float tip, float stretch, float nod) {
         Stance stance = down;

@@ -16,6 +16,7 @@ void Skull(const MeshBuilder& head) {
         cheek.Cone(0.2f, 0.025f, 0.36f, 0.08f, kCream, {{0.67f, -0.2f, 0.12f}, {0, 0, -104}});
         cheek.Cone(0.17f, 0.025f, 0.3f, 0.08f, kFur, {{0.68f, -0.02f, 0.03f}, {0, 0, -85}});
     }
+    head.Cap(kSkull, {0, -0.9f, 1}, 24, kCream);
     head.Cone(0.23f, 0.08f, 0.38f, 0.09f, kCream, {{0, -0.16f, 0.6f}, {90, 0, 0}, {1.1f, 1, 0.8f}});
     head.Ellipsoid({0.1f, 0.075f, 0.08f}, kInk, {{0, -0.11f, 0.79f}});
 }

@@ -6,18 +6,19 @@ namespace {
 constexpr Color kFeathers = kSeats[1].color;
 constexpr Color kFlippers = Hex(0x2F9AD6);
 constexpr Color kEarmuffs = Hex(0x2B62B8);
+constexpr Vec3 kSkull{0.62f, 0.59f, 0.58f};
 
 void Skull(const MeshBuilder& head) {
-    head.Ellipsoid({0.62f, 0.59f, 0.58f}, kFeathers);
+    head.Ellipsoid(kSkull, kFeathers);
     for (const float side : kSides) {
         const MeshBuilder half = head.At({.scale = {side, 1, 1}});
-        half.Ellipsoid({0.31f, 0.37f, 0.3f}, kWhite, {{0.18f, -0.05f, 0.29f}});
-        half.Ellipsoid({0.08f, 0.05f, 0.03f}, Matte(kPink), {{0.36f, -0.16f, 0.515f}, {12, 38, 0}});
-        half.Ellipsoid({0.15f, 0.24f, 0.24f}, kCream, {{0.64f, 0, 0}});
+        half.Cap(kSkull, {0.45f, -0.02f, 1}, 31, kWhite);
+        half.Ellipsoid({0.08f, 0.05f, 0.03f}, Matte(kPink), OnSkull(kSkull * 1.04f, 34, -15));
+        half.Finer(1.6f).Ellipsoid({0.15f, 0.24f, 0.24f}, kCream, {{0.64f, 0, 0}});
         half.Cone(0.23f, 0.23f, 0.1f, 0.01f, kEarmuffs, {{0.58f, 0, 0}, {0, 0, 90}});
     }
     head.Torus(0.62f, 0.06f, kEarmuffs, {{0, 0.01f, 0}, {-98, 0, 0}}, 180);
-    head.Ellipsoid({0.4f, 0.25f, 0.3f}, kWhite, {{0, -0.24f, 0.22f}});
+    head.Cap(kSkull, {0, -0.4f, 1}, 29, kWhite);
     head.Cone(0.17f, 0.04f, 0.32f, 0.07f, kOrange, {{0, -0.11f, 0.7f}, {88, 0, 0}, {1.15f, 1, 0.6f}});
     for (const float tuft : {-1, 0, 1}) {
         head.Ellipsoid({0.06f, 0.17f, 0.06f}, kFeathers, {{tuft * 0.09f, 0.62f, 0.17f}, {20, 0, -tuft * 30}});

@@ -15,7 +15,7 @@ Object& Assembler::AddPart(Object& parent, const std::string& name, const Pose& 
     static std::map<std::tuple<std::string, std::string, Detail>, MeshPtr> meshes;
     MeshPtr& mesh = meshes[{kind_, name, options_.detail}];
     if (!mesh) {
-        const MeshBuilder builder(options_.detail == Detail::Game ? 44 : 260);
+        const MeshBuilder builder(options_.detail == Detail::Game ? 42 : 260);
         shape(builder);
         mesh = builder.Build();
     }

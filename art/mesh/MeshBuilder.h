@@ -52,12 +52,16 @@ public:
     // A group whose shapes are placed relative to the pose. A negative scale mirrors them.
     MeshBuilder At(const Pose& pose) const;
     MeshBuilder WithDetail(float pixelsPerUnit) const;
+    MeshBuilder Finer(float factor) const { return WithDetail(pixelsPerUnit_ * factor); }
     MeshBuilder WithoutShadow() const;
     float Detail() const { return pixelsPerUnit_; }
 
     void Box(Vec3 size, float bevel, Paint paint, const Pose& pose = {}) const;
     void Sphere(float radius, Paint paint, const Pose& pose = {}) const;
     void Ellipsoid(Vec3 radii, Paint paint, const Pose& pose = {}) const;
+    // A raised patch of another colour on an ellipsoid, reaching `spread` degrees around `direction`. Unlike the seam
+    // of two ellipsoids, its edge stays clean at low detail.
+    void Cap(Vec3 radii, Vec3 direction, float spread, Paint paint, const Pose& pose = {}) const;
     void Capsule(Vec3 from, Vec3 to, float radius, Paint paint) const;
     // A bent tube with round ends.
     void Chain(const std::vector<Vec3>& points, float radius, Paint paint) const;

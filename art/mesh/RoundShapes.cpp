@@ -122,6 +122,18 @@ void MeshBuilder::Ellipsoid(Vec3 radii, Paint paint, const Pose& pose) const {
     Revolve(surface, Arc({0, 0}, 1, -90, 90, surface.Segments(1, 180)));
 }
 
+void MeshBuilder::Cap(Vec3 radii, Vec3 direction, float spread, Paint paint, const Pose& pose) const {
+    const Vec3 euler = ToEuler(LookRotation(direction) * FromEuler({90, 0, 0}));
+    Surface surface = At({pose.position, pose.euler, pose.scale * radii}).Finer(2).Begin(paint, {.euler = euler});
+    Profile profile = Arc({0, 0}, 1, 90 - spread, 90, surface.Segments(1, spread));
+    const ProfilePoint rim = profile.front();
+    for (ProfilePoint& point : profile)
+        point.position *= Lerp(1.06f, 1.01f, std::pow(point.normal.x / rim.normal.x, 2.0f));
+    profile.insert(profile.begin(),
+                   {{rim.position * 0.94f, Outwards(rim.normal)}, {profile[0].position, Outwards(rim.normal)}});
+    Revolve(surface, profile);
+}
+
 void MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius, Paint paint) const {
     Chain({from, to}, radius, paint);
 }

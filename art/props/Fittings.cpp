@@ -19,7 +19,7 @@ void AddAxles(const Assembler& model, Object& vehicle, Vec3 wheel) {
     const float radius = wheel.y;
     const auto shape = [&](const MeshBuilder& axle) {
         for (const float side : kSides) {
-            const MeshBuilder hub = axle.At({{side * wheel.x, 0, 0}, kAcross});
+            const MeshBuilder hub = axle.Finer(1.6f).At({{side * wheel.x, 0, 0}, kAcross});
             hub.Cylinder(radius, radius * 0.75f, kDark);
             hub.Cone(radius * 0.52f, radius * 0.52f, radius * 0.82f, 0.01f, kCream);
             hub.Box({radius * 0.7f, radius * 0.85f, radius * 0.16f}, 0, kCreamLip);

@@ -6,8 +6,9 @@ namespace {
 
 void ShapeFuselage(const MeshBuilder& body, int seat) {
     const Color color = kSeats[seat].color;
-    body.Ellipsoid({0.66f, 0.62f, 0.85f}, color, {{0, 0.9f, 0.15f}});
-    body.Ellipsoid({0.54f, 0.44f, 0.55f}, Hex(0xD8F4FF), {{0, 1.03f, 0.52f}});
+    const Vec3 cabin{0.66f, 0.62f, 0.85f};
+    body.Ellipsoid(cabin, color, {{0, 0.9f, 0.15f}});
+    body.Cap(cabin, {0, 0.42f, 1}, 42, Hex(0xD8F4FF), {{0, 0.9f, 0.15f}});
     body.Cone(0.3f, 0.11f, 1.2f, 0.08f, color, {{0, 1.05f, -1}, {-82, 0, 0}});
     body.Box({0.1f, 0.6f, 0.34f}, 0.05f, kOrange, {{0, 1.3f, -1.55f}, {-20, 0, 0}});
     body.Box({0.7f, 0.08f, 0.24f}, 0.04f, kCream, {{0, 1.12f, -1.35f}});

@@ -8,7 +8,7 @@ namespace {
 constexpr Color kHide = Hex(0x9B7BE0);
 
 void ShapeGoggleEye(const MeshBuilder& body, float x, float radius) {
-    const MeshBuilder eye = body.At({{x, 1.19f, 0.41f}, {-20, 0, 0}});
+    const MeshBuilder eye = body.Finer(2).At({{x, 1.19f, 0.41f}, {-20, 0, 0}});
     eye.Ellipsoid({radius, radius, radius * 0.6f}, Paint(Hex(0xFFF9C9), 1, 0.5f));
     eye.Ellipsoid({0.06f, 0.06f, 0.03f}, kInk, {{-0.02f, -0.03f, radius * 0.58f}});
 }

@@ -45,6 +45,7 @@ const Shape kShapes[] = {
      [](auto& m) {
          m.Ellipsoid({2, 1, 0.5f}, kPaint);
      }},
+    {"cap", 1.15f, [](auto& m) { m.Cap(kOne, kUp, 60, kPaint); }},
     {"capsule", 2.09f,
      [](auto& m) {
          m.Capsule(kZero, {2, 0, 0}, 0.5f, kPaint);
