@@ -62,6 +62,16 @@ private:
     float stepTimeCounter = 0;
 };
 
+// For a game's own state that "isGettingHit" asks for: lets go of it near the end of its clip.
+class GettingHit : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator& animator, const StateInfo& state) override {
+        if (state.normalizedTime < 0.9f) return;
+        animator.SetBool("isGettingHit", false);
+        animator.SetBool("isWalking", false);
+    }
+};
+
 template <class Game>
 class Dead : public StateBehaviour {
 public:

@@ -15,25 +15,23 @@ void PlayerPushTime::OnEnable() {
     ownCollider_ = object().Get<BoxCollider>();
 }
 
-// Switching the pusher off ends its routine, which would leave both of them frozen for good.
+// Switching the pusher off ends its routines, which would leave both of them frozen for good.
 void PlayerPushTime::OnDisable() {
     StopAllRoutines();
-    if (!playerOther) return;
-    EndImpulses();
-    Release();
+    if (isPushing_) EndImpulses();
+    while (!victims_.empty()) ReleaseFirstVictim();
 }
 
 void PlayerPushTime::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other.object()) || !ownCollider_->IsEnabled()) return;
-    // The trigger is back a moment before the last push has let go.
-    if (playerOther) Release();
-    StopAllRoutines();
-
+    // Of two who walk into each other only the first pushes: it has switched the other's trigger off by now.
+    if (!IsPlayer(other.object()) || !ownCollider_->IsEnabled() || isPushing_) return;
+    isPushing_ = true;
     ownCollider_->SetEnabled(false);
     anim->SetBool("punch", true);
     playerOther = other.object();
     PlayerThis->hareketetmesin = true;
-    playerOther->Get<Steering>()->hareketetmesin = true;
+    victims_.push_back(playerOther->Get<Steering>());
+    victims_.back()->hareketetmesin = true;
     othersCollider_ = ColliderOfOther();
     othersCollider_->SetEnabled(false);
     OnPushBegun();
@@ -48,7 +46,7 @@ Routine PlayerPushTime::pushother() {
     EndImpulses();
     OnImpulsesOver();
     co_await Seconds(0.1f);
-    Release();
+    ReleaseFirstVictim();
 }
 
 void PlayerPushTime::OnPhysicsStep() {
@@ -60,12 +58,14 @@ void PlayerPushTime::OnPhysicsStep() {
 void PlayerPushTime::EndImpulses() {
     OthersAnimator().SetBool("isDamage", false);
     ittir = false;
+    isPushing_ = false;
     othersCollider_->SetEnabled(true);
     ownCollider_->SetEnabled(true);
 }
 
-void PlayerPushTime::Release() {
-    std::exchange(playerOther, nullptr)->Get<Steering>()->hareketetmesin = false;
+void PlayerPushTime::ReleaseFirstVictim() {
+    victims_.front()->hareketetmesin = false;
+    victims_.erase(victims_.begin());
     PlayerThis->hareketetmesin = false;
 }
 

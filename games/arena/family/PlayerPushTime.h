@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "games/arena/family/Steering.h"
@@ -31,12 +33,16 @@ protected:
 private:
     Routine pushother();
     void EndImpulses();
-    void Release();
+    void ReleaseFirstVictim();
     Animator& OthersAnimator() const;
 
     Ref<Animator> anim;
     Ref<BoxCollider> ownCollider_;
     Ref<BoxCollider> othersCollider_;
+    // The trigger is back a moment before a push lets go, so the next push can overlap it. The first still lets go on
+    // time, which is how a player who is pinned against a wall gets away.
+    std::vector<Ref<Steering>> victims_;
+    bool isPushing_ = false;
     bool ittir = false;  // The impulses are being applied.
 };
 

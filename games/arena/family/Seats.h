@@ -3,6 +3,7 @@
 #include "art/ui/SeatWidgets.h"
 #include "core/BorderPoints.h"
 #include "engine/physics/Collider.h"
+#include "games/arena/family/Cast.h"
 #include "games/arena/family/GUIController.h"
 #include "games/common/SeatMovement.h"
 #include "games/common/Slots.h"
@@ -19,7 +20,7 @@ inline constexpr BodySettings kWalkingBody{
     .useGravity = false, .frozenPosition = {.y = true}, .frozenRotation = kAllAxes};
 
 // The four slots with their bodies, controllers, joysticks and "out" markers.
-// The game goes on to give each its collider, its character and its foot dust.
+// The game goes on to give each its collider, its character and its foot dust: see DressSlot.
 template <class Game>
 Seats<Game> AddSeats(Scene& scene, Object& canvas, BorderPoints& borders, const PerSeat<Pose>& poses,
                      const BodySettings& body = kWalkingBody) {
