@@ -22,10 +22,10 @@ class Bob : public ComponentWith<BobSettings> {
     }
 };
 
-void AddFan(const MeshBuilder& at, Generator& random) {
+void AddFan(const MeshBuilder& at, Generator& random, std::optional<Color> shirt) {
     constexpr Color kFurs[] = {kCream, Hex(0xFFC98A), Hex(0xD9925A), kWhite, Hex(0xFFB3B8)};
     const Paint fur(random.Pick(kFurs), 0.5f);
-    at.Lathe({{0.5f, 0}, {0.52f, 0.45f}, {0.25f, 0.9f}}, Paint(random.Pick(kFairColors), 0.5f));
+    at.Lathe({{0.5f, 0}, {0.52f, 0.45f}, {0.25f, 0.9f}}, Paint(shirt.value_or(random.Pick(kFairColors)), 0.5f));
     const MeshBuilder head = at.At({{0, 1.2f, 0}, {20, random.Float(-20, 20), 0}});
     head.Sphere(0.5f, fur);
     for (float side : {-1.0f, 1.0f}) {
@@ -49,8 +49,7 @@ void AddStands(const MeshBuilder& mesh, const StandsStyle& style, const Pose& po
     at.Box({width + 0.3f, 1.3f, 0.3f}, 0.12f, Matte(kCream), {{0, 0.65f, 0}});
 }
 
-Object& AddCrowd(Scene& scene, const StandsStyle& style, const std::vector<Pose>& stands, float pixelsPerUnit) {
-    // Three groups that jump out of step look like everyone jumping alone.
+std::array<MeshPtr, 3> BuildFans(const StandsStyle& style, const std::vector<Pose>& stands, float pixelsPerUnit) {
     const std::array groups{MeshBuilder(pixelsPerUnit), MeshBuilder(pixelsPerUnit), MeshBuilder(pixelsPerUnit)};
     Generator random(stands.size());
     for (const Pose& stand : stands) {
@@ -58,15 +57,19 @@ Object& AddCrowd(Scene& scene, const StandsStyle& style, const std::vector<Pose>
             if (random.Chance(0.12f)) continue;
             const int row = i / style.seats;
             const Vec3 seat = kSeat * Vec3{i % style.seats - (style.seats - 1) / 2.0f, row + 1, row + 0.5f};
-            AddFan(random.Pick(groups).At(stand).At({seat}).WithoutShadow(), random);
+            AddFan(random.Pick(groups).At(stand).At({seat}).WithoutShadow(), random, style.shirts);
         }
     }
+    return {groups[0].Build(), groups[1].Build(), groups[2].Build()};
+}
 
+Object& AddCrowd(Scene& scene, const StandsStyle& style, const std::vector<Pose>& stands, float pixelsPerUnit) {
+    const auto groups = BuildFans(style, stands, pixelsPerUnit);
     Object& crowd = scene.Add("Crowd");
     crowd.Add<MeshGroup>();
     const float height = stands.empty() ? 0 : 0.35f * stands.front().scale.y;
     for (size_t i = 0; i < groups.size(); ++i) {
-        AddModel(crowd, "Fans", groups[i].Build()).Add<Bob>({.height = height, .pace = 4.5f + 1.1f * i});
+        AddModel(crowd, "Fans", groups[i]).Add<Bob>({.height = height, .pace = 4.5f + 1.1f * i});
     }
     return crowd;
 }
