@@ -19,7 +19,8 @@ struct StandsStyle {
 void AddStands(const MeshBuilder& mesh, const StandsStyle& style = {}, const Pose& pose = {});
 // A root object of bobbing fans, for the stands with the same style at each of these poses. It is one draw call.
 Object& AddCrowd(Scene& scene, const StandsStyle& style, const std::vector<Pose>& stands, float pixelsPerUnit = 8);
-// The same fans, for a game that moves them itself. Three groups that jump out of step look like everyone jumping alone.
+// The same fans, for a game that moves them itself. Three groups that jump out of step look like everyone jumping
+// alone.
 std::array<MeshPtr, 3> BuildFans(const StandsStyle& style, const std::vector<Pose>& stands, float pixelsPerUnit = 8);
 
 }  // namespace kb::art
