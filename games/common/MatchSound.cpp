@@ -20,10 +20,11 @@ void MatchSound::PlayMusicLoop(bool play, int clip, float fadeTime) {
     MusicSource->loop = play;
     if (!play) return MusicSource->Stop();
     if (MusicSource->IsPlaying()) return;
-    MusicSource->volume = 0;
+    const float setting = GameSettings::Instance()->mainMusicVolume;
+    MusicSource->volume = fadeTime > 0 ? 0 : setting;
     MusicSource->clip = clipsMusic.at(clip);
     MusicSource->Play();
-    tween::Volume(*MusicSource, GameSettings::Instance()->mainMusicVolume, fadeTime);
+    if (fadeTime > 0) tween::Volume(*MusicSource, setting, fadeTime);
 }
 
 void MatchSound::PlayRandomMusic(float fadeTime) {
