@@ -20,11 +20,10 @@ void MatchSound::PlayMusicLoop(bool play, int clip, float fadeTime) {
     MusicSource->loop = play;
     if (!play) return MusicSource->Stop();
     if (MusicSource->IsPlaying()) return;
-    const float setting = GameSettings::Instance()->mainMusicVolume;
-    MusicSource->volume = fadeTime > 0 ? 0 : setting;
+    MusicSource->volume = 0;
     MusicSource->clip = clipsMusic.at(clip);
     MusicSource->Play();
-    if (fadeTime > 0) tween::Volume(*MusicSource, setting, fadeTime);
+    tween::Volume(*MusicSource, GameSettings::Instance()->mainMusicVolume, fadeTime);
 }
 
 void MatchSound::PlayRandomMusic(float fadeTime) {

@@ -20,8 +20,7 @@ public:
 
     float EffectVolume() const;
 
-    // Fades entry `clip` in to the music setting, or starts it there for a fade of 0, unless music is playing
-    // already; false stops the music.
+    // Fades entry `clip` in to the music setting, unless music is playing already; false stops the music.
     virtual void PlayMusicLoop(bool play, int clip, float fadeTime);
     void PlayRandomMusic(float fadeTime = 1);
     void FadeMusic();
