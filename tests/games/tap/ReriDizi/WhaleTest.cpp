@@ -47,6 +47,17 @@ TEST_F(TheWhale, ThrowsEachBoatItTouchesAwayFromItself) {
     EXPECT_EQ(TimesHeard("hit"), 2);
 }
 
+TEST_F(TheWhale, ReachesEveryLaneAtTheSameMoment) {
+    Start(4);
+    for (int seat = 0; seat < kSeatCount; ++seat) PlaceAt(seat, WhaleX() - 8);
+    ASSERT_TRUE(RunUntil(Touches, 20));
+    RunFor(0.5f);
+    const std::vector<playtest::HeardSound> hits = Heard("hit");
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits.front().time, hits.back().time);
+    for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_LT(X(seat), WhaleX() - 8) << seat;
+}
+
 TEST_F(TheWhale, ThrowsABoatThatStaysAgainstItOnceASecond) {
     Start(2);
     ASSERT_TRUE(RunUntil(Touches, 20));
