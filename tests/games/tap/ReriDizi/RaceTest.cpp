@@ -1,4 +1,6 @@
 #include "core/GameSettings.h"
+#include "engine/anim/Animator.h"
+#include "games/tap/ReriDizi/FanHolder.h"
 #include "tests/games/tap/ReriDizi/BoatRace.h"
 
 namespace kb::ReriDizi {
@@ -78,6 +80,15 @@ TEST_F(Race, TheFirstBoatOnTheLineWinsAndTheOthersGoUpInTurn) {
         ASSERT_EQ(confetti.size(), 1u);
         EXPECT_NEAR(confetti[0].time - bangs.back().time, 2.3f, 0.04f);
         EXPECT_EQ(TimesHeard("cheer"), 1);
+        for (const Ref<FanHolder>& fans : scene().FindAll<FanHolder>()) {
+            const bool cheers = fans->name == Boat(finish.winner).name;
+            const std::vector<Ref<Animator>> crowd = fans->object().GetAllInChildren<Animator>();
+            EXPECT_FALSE(crowd.empty());
+            for (const Ref<Animator>& fan : crowd) {
+                EXPECT_EQ(fan->GetBool("Won"), cheers) << fans->name;
+                EXPECT_EQ(fan->GetBool("Lost"), !cheers) << fans->name;
+            }
+        }
 
         EXPECT_TRUE(ShowsText("Boat Race"));
         EXPECT_FALSE(ShowsButton("Continue"));
