@@ -35,6 +35,21 @@ TEST_F(TweenTest, TheNextStartsFromTheResultOfAnInstantOne) {
     EXPECT_TRUE(Near(box.LocalScale(), Vec3(0.1f)));
 }
 
+TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterMadeShows) {
+    for (const float first : {4.0f, -4.0f}) {
+        box.SetPosition(kZero);
+        tween::MoveX(box, first, 1);
+        const Tween later = tween::MoveX(box, -first, 2).SetEase(Ease::Linear);
+        for (const float share : {0.25f, 0.5f, 0.75f}) {
+            RunFor(0.5f);
+            EXPECT_NEAR(X(), -first * share, 0.2f) << "at " << share << " of the later tween's way";
+        }
+        RunFor(0.5f);
+        EXPECT_EQ(X(), -first);
+        EXPECT_FALSE(later.IsRunning());
+    }
+}
+
 TEST_F(TweenTest, CallbacksMayKillMakeAndThrow) {
     Tween victim;
     tween::MoveY(box, 1, 0).OnComplete(box, [&] {
