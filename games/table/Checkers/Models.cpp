@@ -49,12 +49,16 @@ void ShapePawn(const MeshBuilder& mesh, int seat, bool lit) {
     const float emblem = kPawnRadius * 0.52f;
     mesh.Patch(Emblem(seat, emblem + 0.07f), Matte(kInk).Untinted(), {{0, top + 0.012f, 0}});
     mesh.Patch(Emblem(seat, emblem), Matte(kCream).Untinted(), {{0, top + 0.022f, 0}});
-    if (lit) mesh.Torus(kPawnRadius + 0.1f, 0.06f, Glowing(kWhite).Untinted(), {{0, -top + 0.06f, 0}});
+    if (!lit) return;
+    mesh.Torus(kPawnRadius + 0.1f, 0.07f, Glowing(kWhite).Untinted(), {{0, -top + 0.07f, 0}});
+    mesh.Halo(kPawnRadius + 0.55f, Glowing(kWhite.WithAlpha(0.7f)).Untinted(), Glowing(kWhite.WithAlpha(0)).Untinted(),
+              {{0, -top + 0.01f, 0}});
 }
 
+// The lit one stands a little larger, so that the pawns which may be taken up catch the eye.
 MeshPtr BuildPawn(int seat, bool lit, Detail detail) {
     const MeshBuilder mesh(detail == Detail::CloseUp ? 160 : 40);
-    ShapePawn(mesh, seat, lit);
+    ShapePawn(lit ? mesh.At({.scale = Vec3(1.1f)}) : mesh, seat, lit);
     return mesh.Build();
 }
 

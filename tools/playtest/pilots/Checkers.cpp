@@ -134,7 +134,7 @@ private:
 };
 
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene, {.cameraPose = common::LookingDownAt({-4, 0, -4}, 42, 15),
+    common::AddStage(scene, {.cameraPose = common::LookingDownAt({-4.2f, 0, -4.2f}, 46, 10.5f),
                              .daylight = {.towardSun = {-0.5f, 0.8f, -0.3f}, .shadowRadius = 20}});
     Checkers::AddBoard(scene, MakeMaterial({.color = Rgb(236, 236, 236)}));
     const art::MeshBuilder ground(16);
