@@ -113,12 +113,58 @@ Template ClothPatch(std::string name, void (*dress)(const MeshBuilder&)) {
 
 void AddBasket(const MeshBuilder& mesh, const Pose& pose) {
     const MeshBuilder at = mesh.At(pose);
-    const Color wicker = Hex(0xE0A55E);
+    const Color wicker = Hex(0xE0A55E), weave = Hex(0xC98641);
     at.Box({4.2f, 2.2f, 3}, 0.35f, wicker, {{0, 1.1f, 0}});
-    for (const float y : {0.5f, 1.1f, 1.7f}) at.Box({4.3f, 0.18f, 3.1f}, 0.09f, Darker(wicker, 0.18f), {{0, y, 0}});
-    at.Box({4.4f, 0.35f, 3.2f}, 0.15f, Hex(0xC98641), {{0, 2.25f, 0}});
-    at.Torus(1.5f, 0.16f, Hex(0xC98641), {{0, 2.3f, 0}, {90, 0, 0}}, 180);
-    at.Box({3.2f, 0.5f, 2.2f}, 0.2f, kClothDark, {{-0.2f, 2.5f, 0.1f}, {0, 8, 0}});
+    for (const float y : {0.5f, 1.1f, 1.7f}) at.Box({4.3f, 0.18f, 3.1f}, 0.09f, weave, {{0, y, 0}});
+    // The lid, woven, in two flaps either side of the handle.
+    for (const float side : kSides) {
+        const MeshBuilder flap = at.At({{side * 1.07f, 2.3f, 0}});
+        flap.Box({2, 0.2f, 3.1f}, 0.08f, wicker);
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if ((row + column) % 2) continue;
+                flap.Box({0.55f, 0.06f, 0.5f}, 0.02f, weave, {{-0.62f + column * 0.62f, 0.11f, -1.2f + row * 0.6f}});
+            }
+        }
+    }
+    at.Torus(1.3f, 0.17f, Hex(0xB06E35), {{0, 2.4f, 0}, {90, 90, 0}}, 180);
+    at.Box({0.9f, 0.12f, 1.6f}, 0.05f, kClothDark, {{1.6f, 2.45f, 1.2f}, {0, 20, 8}});
+}
+
+void AddPie(const MeshBuilder& mesh, const Pose& pose) {
+    const MeshBuilder at = mesh.At(pose);
+    const Color crust = Hex(0xF2B765);
+    at.Cone(1.8f, 2.1f, 0.2f, 0.08f, kWhite, {{0, 0.1f, 0}});
+    at.Cone(1.5f, 1.6f, 0.45f, 0.12f, crust, {{0, 0.42f, 0}});
+    at.Disc(1.45f, Matte(Hex(0xD94C6A)), {{0, 0.66f, 0}});
+    for (const float offset : {-0.8f, 0.0f, 0.8f}) {
+        at.Box({0.22f, 0.1f, 2.6f}, 0.04f, crust, {{offset, 0.7f, 0}});
+        at.Box({2.6f, 0.1f, 0.22f}, 0.04f, crust, {{0, 0.72f, offset}});
+    }
+}
+
+void AddJug(const MeshBuilder& mesh, const Pose& pose) {
+    const MeshBuilder at = mesh.At(pose);
+    at.Lathe({{0.8f, 0}, {1, 0.6f}, {0.95f, 1.6f}, {0.7f, 2.2f}, {0.75f, 2.4f}}, Paint(kGlass, 1), {});
+    at.Disc(0.7f, Matte(Hex(0xFFE27A)), {{0, 2.3f, 0}});
+    at.Torus(0.55f, 0.14f, kGlass, {{1, 1.4f, 0}, {90, 0, 0}});
+    for (const float angle : {40.0f, 160.0f, 280.0f}) {
+        at.Disc(0.18f, Matte(Hex(0xF7E03B)),
+                {{0.4f * std::cos(Radians(angle)), 2.32f, 0.4f * std::sin(Radians(angle))}});
+    }
+}
+
+void AddCupcakes(const MeshBuilder& mesh, const Pose& pose) {
+    const MeshBuilder at = mesh.At(pose);
+    at.Cone(1.9f, 2.2f, 0.2f, 0.08f, Hex(0xFFD3DA), {{0, 0.1f, 0}});
+    const Color frosting[] = {Hex(0xFFF6E5), Hex(0xFF9BD0), Hex(0xA98BF0), Hex(0xFFF6E5)};
+    for (int i = 0; i < 4; ++i) {
+        const MeshBuilder cake =
+            at.At({{0.8f * std::cos(i * kPi / 2 + 0.4f), 0.2f, 0.8f * std::sin(i * kPi / 2 + 0.4f)}});
+        cake.Cone(0.4f, 0.55f, 0.5f, 0.05f, Hex(0x8FD4F0), {{0, 0.25f, 0}});
+        cake.Sphere(0.52f, frosting[i], {{0, 0.6f, 0}, {}, {1, 0.7f, 1}});
+        cake.Sphere(0.13f, kRoofRed, {{0, 0.98f, 0}});
+    }
 }
 
 void AddPlate(const MeshBuilder& mesh, const Pose& pose) {
@@ -230,6 +276,10 @@ void AddPicnic(Scene& scene) {
     AddGrapes(mesh, {{16.5f, y, 0.5f}, {0, 70, 0}});
     AddMelonSlice(mesh, {{18.5f, y, 7}, {0, -150, 0}});
     AddMelonSlice(mesh, {{-19, y, 8}, {0, 120, 0}});
+    AddPie(mesh, {{21, y, -3.5f}});
+    AddJug(mesh, {{20.5f, y, 2.5f}, {0, 200, 0}});
+    AddCupcakes(mesh, {{-20.5f, y, -4}});
+    AddCup(mesh, {{-21.5f, y, 2.5f}, {0, 60, 0}, Vec3(0.9f)}, Hex(0xFFE27A));
     for (const Vec3& at : {Vec3{-17.5f, y, 7}, Vec3{17.5f, y, -7.5f}, Vec3{-18.5f, y, -8}}) {
         AddFlower(mesh, Spot(at, 1.4f), kWhite);
     }
