@@ -198,5 +198,45 @@ TEST_F(PawnFlick, OnlyOneFingerOnAnOwnPawnTakesItUp) {
     EXPECT_FALSE(Mover().didPlayerTookShot);
 }
 
+TEST_F(PawnFlick, ACancelledTouchKeepsThePawnForTheNextRelease) {
+    Start(2);
+    Pawn& pawn = PawnOf(Current(), 7);
+    const Vec3 from = pawn.transform().Position();
+    Down(1, from);
+    input::PointerCancel(1);
+    RunFrames(2);
+    EXPECT_TRUE(Mover().didHitThePlayer);
+
+    Down(1, from + Vec3{-3, 0, 0});
+    Up(1);
+    EXPECT_TRUE(Mover().didPlayerTookShot);
+    EXPECT_LT(AngleBetween(Flat(pawn.body->Velocity()), kRight), 15);
+}
+
+TEST_F(PawnFlick, TheAimGrowsWithThePullUpToItsLimitAndChangesColourOnTheWay) {
+    const struct {
+        float pull;
+        Color band;
+    } cases[] = {{3, colors::kGreen}, {7.6f, colors::kYellow}, {12, colors::kRed}};
+    for (const auto& [pull, band] : cases) {
+        Start(2);
+        Pawn& pawn = PawnOf(Current(), 0);
+        const Vec3 from = pawn.transform().Position();
+        Down(1, from);
+        MoveTo(1, from + Normalized(Flat(-from)) * pull);
+        const table::AimIndicator& indicator = *Mover().indicator;
+        EXPECT_NEAR(indicator.transform().LocalScale().x, Mover().currentMagnitude, 1e-4f);
+        EXPECT_EQ(indicator.indicators->color, band) << pull;
+        if (pull > 10) {
+            EXPECT_FLOAT_EQ(Mover().currentMagnitude, 10);
+        }
+        Up(1);
+        const float speed = Length(pawn.body->Velocity());
+        EXPECT_LE(speed, 10 * 150 * 0.02f + 0.1f) << pull;
+        EXPECT_GT(speed, pull * 0.8f * 150 * 0.02f - 1) << pull;
+        ReturnToMenu();
+    }
+}
+
 }  // namespace
 }  // namespace kb::Checkers
