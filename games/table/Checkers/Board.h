@@ -16,8 +16,9 @@ inline constexpr float kPawnRadius = 0.72f;
 inline constexpr float kPawnHeight = 0.42f;
 
 // Seat 1's pawns, on the dark squares of its quarter. Each other seat's are these turned a quarter further round, so
-// every seat starts in the same place on its own corner.
-inline constexpr std::array<Vec2, 8> kFirstSeatSquares{
+// every seat starts in the same place in its own corner, whatever the number of players.
+inline constexpr int kPawnsPerSeat = 8;
+inline constexpr std::array<Vec2, kPawnsPerSeat> kFirstSeatSquares{
     {{-7, -7}, {-3, -7}, {-5, -5}, {-1, -5}, {-7, -3}, {-3, -3}, {-5, -1}, {-1, -1}}};
 
 inline Vec3 StartOf(int seat, int pawn) {

@@ -91,7 +91,7 @@ void AddBoardAndCloth(Scene& scene, MaterialPtr border) {
 void AddPawns(PlayerController& player, BorderPoints& borders) {
     const int seat = player.index;
     const PawnMeshes meshes = MakePawnMeshes(seat);
-    for (int number = 0; number < 8; ++number) {
+    for (int number = 0; number < kPawnsPerSeat; ++number) {
         Object& object = player.object().AddChild(fmt::format("Pawn{}", number + 1), {StartOf(seat, number)});
         object.Add<RigidBody>(kPawnBody);
         object.Add<CylinderCollider>({.radius = kPawnRadius, .height = kPawnHeight}).WithSurface(0.3f, 0.55f);
@@ -140,6 +140,7 @@ void BuildScene(Scene& scene) {
     AddMover(scene);
     GameManager& manager = scene.Add("GameManager").Add<GameManager>();
     manager.Players = players;
+    manager.totalPlayerPawnCount = kPawnsPerSeat;
     const MaterialPtr border = MakeMaterial({.name = "BorderColor", .color = GUIController::kBorderAtRest});
     AddBoardAndCloth(scene, border);
 
