@@ -187,6 +187,7 @@ GROUPS = {
         "dizzy": ("circling birds; stunned or asleep", lambda: tone(1.1, (1700, 1400), vibrato=(6, 0.2)).tremolo(6, 0.9).shaped(1, 1, 0.7, 0)),
         "knocked-out": ("thud and a sinking \"ooh\"; `death`", lambda: thump(0.2, 120) * 0.7 + voice(0.55, (520, 440, 220), morph(AH, OO)).shaped(0.6, 1, 0.7, 0)),
         "fall": ("slide whistle down; `fall`, `falling`", lambda: tone(1.0, (1900, 1200, 420), triangle, (7, 0.015)).shaped(0.8, 1, 0.8, 0.6, 0)),
+        "whee": ("gleeful \"wheee\" on a ramp or a spring; `ucus`", lambda: voice(0.75, (390, 640, 860, 800, 700), morph(OO, EE, EE, EE, EE), (7, 0.03)).shaped(0.4, 1, 1, 0.7, 0) + swish(0.7, (500, 2600, 1200)) * 0.45),
         "scream": ("cartoon \"waaah\", receding; `fall_scream`", lambda: voice(1.1, (560, 760, 680, 560, 440, 330), morph(OO, AH, AH, AH, AH, AW), (9, 0.04)).shaped(0.5, 1, 0.8, 0.5, 0.25, 0)),
     },
     "Creatures and crowds": {
@@ -207,6 +208,7 @@ GROUPS = {
         "bounce": ("rubber ball; `bounce`, `hitBounceBall`", lambda: blip(0.15, (330, 520, 560)) + thump(0.07, 180) * 0.5),
         "bump": ("dull knock on a wall; `bump`, `chair_touch`", lambda: thump(0.16, 140) + wood(340) * 0.7),
         "clack": ("hard pieces meet; `collide_pucks`, a pawn's `hit`", lambda: (wood(1550) + wood(720) * 0.7).driven(2)),
+        "cone": ("hollow plastic knock and wobble; `cone_touch`", lambda: (ring(0.32, 300, (2.05, 3.3)) * 0.8 + thump(0.1, 170) * 0.5).tremolo(15, 0.45, 2) + puff(0.03, 1900) * 0.5),
         "piece-land": ("disc rattles home; `on_place_puck`", lambda: mix(wood(620 + 40 * i).at(t) * 0.5 ** i for i, t in enumerate((0, 0.085, 0.14, 0.175)))),
         "hole": ("puck drops in the cup; `hole_end_sfx`", lambda: mix(wood(f, 0.14).at(i * 0.07) * 0.8 ** i for i, f in enumerate((700, 560, 450))) + bubble(260, 0.2).at(0.22)),
         "stretch": ("elastic drawn back; `pull`", lambda: tone(0.35, (55, 130), saw).bandpass((600, 1500), 5).shaped(0.6, 1, 1, 0)),
