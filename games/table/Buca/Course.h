@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "art/scenery/Colors.h"
+#include "games/common/Game.h"
+
+namespace kb::Buca {
+
+// Every level is a walled lawn of the same size, its own middle at its origin, played from -x towards +x. Points on a
+// lawn are (x, z) in that frame.
+inline constexpr float kHalfLength = 17;
+inline constexpr float kHalfWidth = 9;
+inline constexpr float kWallThickness = 1;
+inline constexpr float kWallHeight = 1.1f;
+inline constexpr float kLevelSpacing = 2 * (kHalfLength + kWallThickness) + 14;  // From one middle to the next.
+inline constexpr float kTeeX = -13;
+inline constexpr float kGateX = -10.5f;  // The level's finish wall, across the lawn in front of the tee.
+
+inline constexpr float kPuckRadius = 0.9f;
+inline constexpr float kPuckHeight = 0.6f;
+inline constexpr float kHoleRadius = 1.3f;
+// A puck drops when it comes this near to the middle of a hole.
+inline constexpr float kHoleCatch = 1.25f;
+
+// The first seat's spawn position: with the others 4 ahead and one 4 behind, the four stand evenly about the middle.
+inline constexpr Vec2 kSpawnRed{kTeeX, -2};
+
+struct Block {
+    Vec2 centre;
+    Vec2 size;  // Along x, along z.
+};
+
+struct Bumper {
+    Vec2 centre;
+    float radius = 1.2f;
+};
+
+struct LevelPlan {
+    Vec2 hole;
+    Color floor;
+    std::vector<Block> walls;        // Inside the lawn's own.
+    std::vector<Block> killerWalls;  // Electric rails.
+    std::vector<Block> zappers;      // Electric boxes.
+    std::vector<Bumper> bumpers;
+};
+
+inline Vec3 LevelOrigin(int level) {
+    return {kLevelSpacing * static_cast<float>(level), 0, 0};
+}
+
+// clang-format off
+inline const std::array<LevelPlan, 4> kCourse{{
+    // A straight lawn between two bumpers, with zappers by the sides.
+    {.hole = {12, 0}, .floor = Hex(0x9ADB6A),
+     .zappers = {{{4, 7}, {1.6f, 1.6f}}, {{4, -7}, {1.6f, 1.6f}}},
+     .bumpers = {{{-2, 5.5f}, 1.3f}, {{-2, -5.5f}, 1.3f}}},
+    // A hedge across most of the lawn: round its end, then down to the hole, clear of the rail.
+    {.hole = {12, -5}, .floor = Hex(0x8ED6B0),
+     .walls = {{{0, -3.5f}, {1, 11}}},
+     .killerWalls = {{{11, 4.5f}, {6, 0.8f}}},
+     .bumpers = {{{6, -6.5f}, 1.2f}}},
+    // Two rails across the lawn with a gap between, and bumpers guarding the hole.
+    {.hole = {13, 0}, .floor = Hex(0xE9D48A),
+     .killerWalls = {{{2, 5.5f}, {1, 7}}, {{2, -5.5f}, {1, 7}}},
+     .bumpers = {{{9, 3.6f}, 1.1f}, {{9, -3.6f}, 1.1f}}},
+    // The finish: a bumper in the way, and the hole in a pocket of rails.
+    {.hole = {13.5f, 0}, .floor = Hex(0xB9DE8C),
+     .killerWalls = {{{13.5f, 3}, {6, 0.8f}}, {{13.5f, -3}, {6, 0.8f}}},
+     .zappers = {{{-4, 6}, {1.6f, 1.6f}}, {{-4, -6}, {1.6f, 1.6f}}},
+     .bumpers = {{{0, 0}, 1.5f}}},
+}};
+// clang-format on
+
+}  // namespace kb::Buca

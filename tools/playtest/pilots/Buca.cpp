@@ -1,0 +1,162 @@
+#include <cmath>
+
+#include "art/scenery/Layout.h"
+#include "engine/physics/Physics.h"
+#include "games/common/Stage.h"
+#include "games/table/Buca/Course.h"
+#include "games/table/Buca/GameManager.h"
+#include "games/table/Buca/Level.h"
+#include "games/table/Buca/Models.h"
+#include "games/table/Buca/PlayerController.h"
+#include "tools/playtest/Flick.h"
+#include "tools/playtest/Pilot.h"
+
+namespace kb::playtest {
+namespace {
+
+using Buca::GameManager;
+using Buca::PlayerController;
+
+// Where a person who knows the course would go when the hole cannot be seen from the puck, in each lawn's own frame.
+const std::array<std::vector<Vec2>, 4> kWaypoints{{
+    {{-2, 0}, {6, 0}, {6, 4}, {6, -4}},
+    {{3, 6}, {-3, 6}, {5, 6.5f}, {7, 1}, {3, 2.5f}},
+    {{-4, 0}, {-2, 0}, {6, 0}, {5, 1}, {5, -1}},
+    {{2, 5}, {2, -5}, {6, 0}, {-6, 3}, {-6, -3}, {8, 1}, {8, -1}},
+}};
+
+// What a player learns about a lawn after a few shots: how far a puck rolls from a pull of each length.
+float RollFrom(float pull) {
+    constexpr float kStep = 0.02f, kDrag = 0.5f, kSlowing = 1.47f;
+    float speed = 3 * pull, distance = 0;
+    for (float time = 0; speed > 0.2f && time < 7; time += kStep) {
+        speed = std::max(0.0f, speed / (1 + kDrag * kStep) - kSlowing * kStep);
+        distance += speed * kStep;
+    }
+    return distance;
+}
+
+float PullFor(float distance) {
+    float low = 0, high = 10;
+    for (int i = 0; i < 20; ++i) ((RollFrom((low + high) / 2) < distance) ? low : high) = (low + high) / 2;
+    return high;
+}
+
+// Whether a puck could roll straight from one point to the other without touching anything.
+bool IsClear(Vec3 from, Vec3 to) {
+    const Vec3 way = Flat(to - from);
+    const float length = Length(way);
+    if (length < 0.1f) return true;
+    const Vec3 start{from.x, 0.55f, from.z};
+    return !physics::SphereCast({start, way / length}, Buca::kPuckRadius * 0.95f, length);
+}
+
+Vec3 Turned(Vec3 direction, float degrees) {
+    const float angle = Radians(degrees);
+    return {std::cos(angle) * direction.x - std::sin(angle) * direction.z, 0,
+            std::sin(angle) * direction.x + std::cos(angle) * direction.z};
+}
+
+// Plays the hole straight when it can see it, and otherwise by the point from which it can. A seat that plays badly
+// just knocks its puck roughly towards the hole.
+class PuckPuttPilot : public Pilot {
+protected:
+    void Play(int seat) override {
+        if (flick_.IsUnderWay()) {
+            if (flickSeat_ == seat) flick_.Continue(fingers());
+            return;
+        }
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (Status() != "Play" || !manager || !manager->hasFirstTurnBegun) return;
+        const PlayerController& player = *manager->currentPlayer;
+        if (player.index != seat) return;
+        if (turnSeat_ != seat) {
+            turnSeat_ = seat;
+            turnSeenAt_ = time::Now();
+            hasShot_ = false;
+        }
+        // The camera flies for a second; a person looks before pulling.
+        if (time::Now() - turnSeenAt_ < 1.3 || !player.IsStatusEqualsTo(Buca::PlayerStatus::Waiting)) return;
+        if (hasShot_ && time::Now() - shotAt_ < 12) return;
+        if (!Reacts(seat, 0.6f)) return;
+
+        const Vec3 puck = player.transform().Position();
+        const Vec3 target = Tries(seat) ? Aimed(*manager, player) : Careless(*manager, player);
+        Vec3 direction = Normalized(Flat(target - puck));
+        const float distance = Length(Flat(target - puck));
+        float pull = 0;
+        if (Tries(seat)) {
+            direction = Turned(direction, dice().Float(-1.5f, 1.5f));
+            pull = PullFor(distance * dice().Float(0.95f, 1.05f) + overshoot_);
+        } else {
+            direction = Turned(direction, dice().Float(-35, 35));
+            pull = dice().Float(2, 10);
+        }
+        flickSeat_ = seat;
+        hasShot_ = true;
+        shotAt_ = time::Now();
+        flick_.Begin(seat, puck, Flat(puck) - direction * std::min(pull, 10.0f));
+    }
+
+private:
+    Vec3 Aimed(const GameManager& manager, const PlayerController& player) {
+        const int level = player.currentLevel;
+        const Vec3 origin = manager.levels.at(level)->transform().Position();
+        const Vec3 puck = player.transform().Position();
+        const Vec3 hole = origin + art::OnGround(Buca::kCourse.at(level).hole);
+        overshoot_ = 3;
+        if (IsClear(puck, hole)) return hole;
+
+        overshoot_ = 0;
+        std::optional<Vec3> best;
+        float bestCost = 1e9f;
+        std::vector<Vec3> seen;
+        for (const Vec2& point : kWaypoints.at(level)) {
+            const Vec3 waypoint = origin + art::OnGround(point);
+            if (!IsClear(puck, waypoint)) continue;
+            seen.push_back(waypoint);
+            const float cost = Length(Flat(waypoint - puck)) + Length(Flat(hole - waypoint));
+            if (IsClear(waypoint, hole) && cost < bestCost) {
+                best = waypoint;
+                bestCost = cost;
+            }
+        }
+        if (best) return *best;
+        if (!seen.empty()) return seen.at(dice().Int(0, static_cast<int>(seen.size())));
+        return hole;
+    }
+
+    Vec3 Careless(const GameManager& manager, const PlayerController& player) {
+        const int level = player.currentLevel;
+        return manager.levels.at(level)->transform().Position() + art::OnGround(Buca::kCourse.at(level).hole);
+    }
+
+    Flick flick_;
+    int flickSeat_ = 0;
+    int turnSeat_ = -1;
+    double turnSeenAt_ = 0;
+    bool hasShot_ = false;
+    double shotAt_ = 0;
+    float overshoot_ = 0;
+};
+
+void BuildIcon(Scene& scene) {
+    common::AddStage(scene, {.cameraPose = common::LookingDownAt({0.8f, 0, 0.3f}, 48, 8.5f),
+                             .daylight = {.towardSun = {-0.5f, 0.8f, -0.3f}, .shadowRadius = 12}});
+    const art::MeshBuilder ground(40);
+    ground.Tile({30, 30}, art::Matte(Buca::kCourse[0].floor));
+    ground.Disc(Buca::kHoleRadius + 0.18f, art::Matte(art::kWhite), {{2.2f, 2 * art::kLayer, 1.2f}});
+    ground.Disc(Buca::kHoleRadius, art::Matte(Hex(0x2B3358)), {{2.2f, 3 * art::kLayer, 1.2f}});
+    art::AddScenery(scene, "Ground", ground.Build());
+    const std::array<std::pair<int, Vec3>, 3> pucks{
+        {{0, {-0.6f, 0, -0.4f}}, {1, {-2.4f, 0, 1.8f}}, {3, {0.9f, 0, -2.6f}}}};
+    for (const auto& [seat, position] : pucks) {
+        Object& puck = scene.Add("Puck", {position + Vec3{0, Buca::kPuckHeight / 2, 0}, {0, 20.0f * seat, 0}});
+        Buca::AddPuckLooks(puck, seat, MakeMaterial({.color = art::kSeats.at(seat).color}), art::Detail::CloseUp);
+    }
+}
+
+const Registration registration({.game = 18, .pilot = Make<PuckPuttPilot>, .icon = BuildIcon});
+
+}  // namespace
+}  // namespace kb::playtest
