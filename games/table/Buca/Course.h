@@ -18,11 +18,11 @@ inline constexpr float kLevelSpacing = 2 * (kHalfLength + kWallThickness) + 14; 
 inline constexpr float kTeeX = -13;
 inline constexpr float kGateX = -10.5f;  // The level's finish wall, across the lawn in front of the tee.
 
-inline constexpr float kPuckRadius = 0.9f;
+inline constexpr float kPuckRadius = 1.0f;
 inline constexpr float kPuckHeight = 0.6f;
-inline constexpr float kHoleRadius = 1.3f;
+inline constexpr float kHoleRadius = 1.45f;
 // A puck drops when it comes this near to the middle of a hole.
-inline constexpr float kHoleCatch = 1.25f;
+inline constexpr float kHoleCatch = 1.35f;
 
 // The first seat's spawn position: with the others 4 ahead and one 4 behind, the four stand evenly about the middle.
 inline constexpr Vec2 kSpawnRed{kTeeX, -2};

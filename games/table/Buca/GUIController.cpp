@@ -1,7 +1,10 @@
 #include "games/table/Buca/GUIController.h"
 
 #include "engine/base/Log.h"
+#include "engine/tween/Tween.h"
 #include "games/table/Buca/GameManager.h"
+#include "games/table/Buca/Hole.h"
+#include "games/table/Buca/Level.h"
 #include "games/table/Buca/PlayerController.h"
 #include "games/table/Buca/SoundController.h"
 
@@ -23,10 +26,21 @@ void GUIController::OnPlayerPicked(int index) {
 Routine GUIController::GameOverRoutine(Ref<PlayerController> winner) {
     log::Info("{}", winner->name);
     ShowConfettiOf(winner->name);
+    RaiseWinner(*winner);
     Sounds().HalveMusic();
     Sounds().PlayOnceMuteOthers(Clips::cheer, 0.5f);
     co_await Seconds(celebrationTime);
     ShowEndPanel();
+}
+
+void GUIController::RaiseWinner(PlayerController& winner) {
+    const Ref<Hole> finish = Manager().levels.back()->object().GetInChildren<Hole>();
+    Transform& puck = winner.transform();
+    tween::KillAllOf(puck);
+    puck.SetPosition(finish->transform().Position() + Vec3{0, 1.6f, 0});
+    puck.SetEuler({-25, 0, 0});
+    tween::Scale(puck, 1.6f, 0.5f).SetEase(Ease::OutBack);
+    tween::RotateBy(puck, {0, 720, 0}, celebrationTime).SetEase(Ease::InOutSine);
 }
 
 // The names are the pucks' own, as the scene gives them; any other name shows none.

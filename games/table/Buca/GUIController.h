@@ -25,6 +25,8 @@ protected:
 
 private:
     void ShowConfettiOf(const std::string& name);
+    // Lifts the winner's puck out of the last hole, so that everybody sees whose it is.
+    void RaiseWinner(PlayerController& winner);
 };
 
 }  // namespace kb::Buca

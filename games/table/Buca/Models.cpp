@@ -120,9 +120,16 @@ Ref<MeshRenderer> AddPuckLooks(Object& puck, int seat, MaterialPtr shell, Detail
 
 MeshPtr TurnMarkerMesh(int seat) {
     const MeshBuilder mesh(60);
-    const Color color = kSeats.at(seat).color;
-    mesh.Cone(0.05f, 0.55f, 0.8f, 0.05f, Paint(color, 1, 0.25f), {{0, 1.6f, 0}});
-    mesh.Cone(0.5f, 0.5f, 0.16f, 0.05f, Paint(kWhite, 1, 0.25f), {{0, 2.1f, 0}});
+    const Paint color(kSeats.at(seat).color, 1, 0.35f);
+    const float radius = kPuckRadius + 0.75f, y = -kPuckHeight / 2 + 0.15f;
+    mesh.Torus(radius, 0.14f, color, {{0, y, 0}});
+    for (int i = 0; i < 4; ++i) {
+        const float heading = 45 + 90.0f * i;
+        // Points in at the puck.
+        const Outline tip{{-0.34f, -0.2f}, {0, 0.3f}, {0.34f, -0.2f}};
+        mesh.At({{0, y, 0}, {0, heading, 0}})
+            .Slab(tip, 0.16f, 0.04f, Paint(kWhite, 1, 0.35f).Untinted(), {{0, 0.16f, radius + 0.6f}});
+    }
     return mesh.Build();
 }
 
@@ -162,17 +169,22 @@ MeshPtr HoleRingMesh() {
 
 MeshPtr KillerRailMesh(Vec2 size) {
     const MeshBuilder mesh(30);
-    mesh.Box({size.x, 0.9f, size.y}, 0.2f, kWhite, {{0, 0.45f, 0}});
+    mesh.Box({size.x, 0.9f, size.y}, 0.1f, kWhite, {{0, 0.45f, 0}});
     const bool alongX = size.x > size.y;
-    const float length = std::max(size.x, size.y);
-    const int zigs = std::max(2, static_cast<int>(length / 0.8f));
+    const float length = std::max(size.x, size.y), width = std::min(size.x, size.y);
+    const int zigs = std::max(2, static_cast<int>(length / 0.7f));
     std::vector<Vec2> bolt;
     for (int i = 0; i <= zigs; ++i) {
-        const float t = -length / 2 + 0.3f + i * (length - 0.6f) / zigs;
-        const float across = (i % 2 == 0 ? -1 : 1) * std::min(size.x, size.y) * 0.2f;
+        const float t = -length / 2 + 0.4f + i * (length - 0.8f) / zigs;
+        const float across = (i % 2 == 0 ? -1 : 1) * width * 0.22f;
         bolt.push_back(alongX ? Vec2{t, across} : Vec2{across, t});
     }
-    mesh.Ribbon(bolt, 0.14f, Glowing(kSpark).Untinted(), {{0, 0.91f, 0}});
+    mesh.Ribbon(bolt, 0.18f, Glowing(kSpark).Untinted(), {{0, 0.91f, 0}});
+    for (const float end : kSides) {
+        const Vec2 at = (alongX ? Vec2{1, 0} : Vec2{0, 1}) * (end * (length / 2 - 0.1f));
+        mesh.Cone(width * 0.45f, width * 0.35f, 1.2f, 0.08f, Paint(kInk).Untinted(), {OnLawn(at, 0.6f)});
+        mesh.Sphere(width * 0.3f, Glowing(kSpark).Untinted(), {OnLawn(at, 1.25f)});
+    }
     return mesh.Build();
 }
 

@@ -34,7 +34,8 @@ constexpr float kRailBounce = 0.6f;
 constexpr float kBumperBounce = 1;
 
 constexpr float kBigColliderRadius = 2.4f;
-constexpr Vec3 kTurnIndicatorEuler{90, 90, 0};
+constexpr Vec3 kTurnIndicatorEuler{90, 90, 0};  // Where the puck's turn indicator always sits on it.
+constexpr float kTurnIndicatorHeight = 0.5f;
 
 const Color kKillerColor = Hex(0xFF4F64);
 const Color kBumperColor = Hex(0xFF9BD0);
@@ -96,9 +97,9 @@ void AddTurnMarkers(PlayerController& player) {
     Object& marker = puck.AddChild("TurnIndicator", {.scale = kZero});
     Object& upright = marker.AddChild("Upright");
     upright.SetLocalRotation(glm::inverse(FromEuler(kTurnIndicatorEuler)));
-    Object& bob = upright.AddChild("Bob");
-    art::AddModel(bob, "Arrow", TurnMarkerMesh(seat));
-    bob.Add<HoleRing>({.endValue = {1.15f, 0.85f, 1.15f}, .duration = 0.4f, .interval = 0, .loop = LoopType::Yoyo});
+    Object& beat = upright.AddChild("Beat", {{0, -kTurnIndicatorHeight, 0}});
+    art::AddModel(beat, "Ring", TurnMarkerMesh(seat)).Get<MeshRenderer>()->castsShadow = false;
+    beat.Add<HoleRing>({.endValue = {1.15f, 1, 1.15f}, .duration = 0.4f, .interval = 0, .loop = LoopType::Yoyo});
     marker.SetActive(false);
     player.turnIndicator = marker;
 
@@ -147,8 +148,10 @@ void AddMover(Scene& scene) {
     mover.indicator = table::AddAimIndicator(scene, 0.55f, {.turnRate = 100});
 }
 
+// The finger's ray passes over everything that stands on a lawn, so that a pull ends where the finger is on the grass.
 Object& AddBox(Object& level, std::string name, Vec2 centre, Vec3 size, float bounciness) {
     Object& box = level.AddChild(std::move(name), {OnLawn(centre, size.y / 2)});
+    box.layer = kIgnoreCastsLayer;
     box.Add<BoxCollider>({.size = size}).WithSurface(0.1f, bounciness);
     return box;
 }
@@ -188,6 +191,7 @@ void AddKillers(Object& level, const LevelPlan& plan) {
 void AddBumpers(Object& level, const LevelPlan& plan) {
     for (const Bumper& bumper : plan.bumpers) {
         Object& object = level.AddChild("Bumper", {OnLawn(bumper.centre)});
+        object.layer = kIgnoreCastsLayer;
         object.Add<CylinderCollider>({.radius = bumper.radius, .height = 1.1f, .centre = {0, 0.55f, 0}})
             .WithSurface(0, kBumperBounce);
         const MaterialPtr material = MakeMaterial({.name = "bumper", .color = kBumperColor});
@@ -229,7 +233,6 @@ Ref<Level> AddLevel(Scene& scene, int number) {
 
     // The gate in front of the tee: open on the first level, and on the others once somebody plays there.
     Object& gate = AddBox(level, "FinishWall", {kGateX, 0}, {0.4f, kWallHeight, 2 * kHalfWidth}, kRailBounce);
-    gate.layer = kIgnoreCastsLayer;
     gate.Get<BoxCollider>()->isTrigger = number == 0;
 
     Object& camPos = level.AddChild("CamPos", {CameraPoseFor(number).position - LevelOrigin(number)});

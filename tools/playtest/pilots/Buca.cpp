@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
 #include "art/scenery/Layout.h"
-#include "engine/physics/Physics.h"
 #include "games/common/Stage.h"
 #include "games/table/Buca/Course.h"
 #include "games/table/Buca/GameManager.h"
@@ -42,14 +42,55 @@ float PullFor(float distance) {
     return high;
 }
 
-// Whether a puck could roll straight from one point to the other without touching anything.
-bool IsClear(Vec3 from, Vec3 to) {
-    const Vec3 way = Flat(to - from);
-    const float length = Length(way);
-    if (length < 0.1f) return true;
-    const Vec3 start{from.x, 0.55f, from.z};
-    return !physics::SphereCast({start, way / length}, Buca::kPuckRadius * 0.95f, length);
-}
+// Whether a puck could roll straight from one point to the other on the lawn without touching anything, as a person
+// judges by eye.
+class Lawn {
+public:
+    Lawn(const GameManager& manager, const PlayerController& player)
+        : plan_(Buca::kCourse.at(player.currentLevel)),
+          origin_(manager.levels.at(player.currentLevel)->transform().Position()) {
+        for (const Ref<PlayerController>& other : manager.PlayersInPlay()) {
+            if (other != manager.currentPlayer && other->currentLevel == player.currentLevel) {
+                pucks_.push_back(Local(other->transform().Position()));
+            }
+        }
+    }
+
+    Vec3 World(Vec2 point) const { return origin_ + art::OnGround(point); }
+    Vec2 Local(Vec3 point) const { return {point.x - origin_.x, point.z - origin_.z}; }
+    Vec2 Hole() const { return plan_.hole; }
+
+    bool IsClear(Vec2 from, Vec2 to) const {
+        const float length = Length(to - from);
+        for (float along = 0.5f; along < length; along += 0.25f) {
+            if (IsBlocked(from + (to - from) * (along / length))) return false;
+        }
+        return true;
+    }
+
+private:
+    bool IsBlocked(Vec2 point) const {
+        constexpr float kMargin = Buca::kPuckRadius + 0.15f;
+        if (std::abs(point.x) > Buca::kHalfLength - kMargin || std::abs(point.y) > Buca::kHalfWidth - kMargin)
+            return true;
+        const auto inBox = [&point](const Buca::Block& block) {
+            const Vec2 gap = glm::abs(point - block.centre) - block.size / 2.0f;
+            return gap.x < kMargin && gap.y < kMargin;
+        };
+        for (const auto* blocks : {&plan_.walls, &plan_.killerWalls, &plan_.zappers}) {
+            if (std::any_of(blocks->begin(), blocks->end(), inBox)) return true;
+        }
+        for (const Buca::Bumper& bumper : plan_.bumpers) {
+            if (Length(point - bumper.centre) < bumper.radius + kMargin) return true;
+        }
+        return std::any_of(pucks_.begin(), pucks_.end(),
+                           [&point](Vec2 puck) { return Length(point - puck) < 2 * Buca::kPuckRadius + 0.1f; });
+    }
+
+    const Buca::LevelPlan& plan_;
+    Vec3 origin_;
+    std::vector<Vec2> pucks_;
+};
 
 Vec3 Turned(Vec3 direction, float degrees) {
     const float angle = Radians(degrees);
@@ -100,30 +141,27 @@ protected:
 
 private:
     Vec3 Aimed(const GameManager& manager, const PlayerController& player) {
-        const int level = player.currentLevel;
-        const Vec3 origin = manager.levels.at(level)->transform().Position();
-        const Vec3 puck = player.transform().Position();
-        const Vec3 hole = origin + art::OnGround(Buca::kCourse.at(level).hole);
+        const Lawn lawn(manager, player);
+        const Vec2 puck = lawn.Local(player.transform().Position());
         overshoot_ = 3;
-        if (IsClear(puck, hole)) return hole;
+        if (lawn.IsClear(puck, lawn.Hole())) return lawn.World(lawn.Hole());
 
         overshoot_ = 0;
-        std::optional<Vec3> best;
+        std::optional<Vec2> best;
         float bestCost = 1e9f;
-        std::vector<Vec3> seen;
-        for (const Vec2& point : kWaypoints.at(level)) {
-            const Vec3 waypoint = origin + art::OnGround(point);
-            if (!IsClear(puck, waypoint)) continue;
+        std::vector<Vec2> seen;
+        for (const Vec2& waypoint : kWaypoints.at(player.currentLevel)) {
+            if (!lawn.IsClear(puck, waypoint)) continue;
             seen.push_back(waypoint);
-            const float cost = Length(Flat(waypoint - puck)) + Length(Flat(hole - waypoint));
-            if (IsClear(waypoint, hole) && cost < bestCost) {
+            const float cost = Length(waypoint - puck) + Length(lawn.Hole() - waypoint);
+            if (lawn.IsClear(waypoint, lawn.Hole()) && cost < bestCost) {
                 best = waypoint;
                 bestCost = cost;
             }
         }
-        if (best) return *best;
-        if (!seen.empty()) return seen.at(dice().Int(0, static_cast<int>(seen.size())));
-        return hole;
+        if (best) return lawn.World(*best);
+        if (!seen.empty()) return lawn.World(seen.at(dice().Int(0, static_cast<int>(seen.size()))));
+        return lawn.World(lawn.Hole());
     }
 
     Vec3 Careless(const GameManager& manager, const PlayerController& player) {
