@@ -1,5 +1,7 @@
 #include "games/table/Buca/PlayerController.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +25,7 @@ void PlayerController::OnStart() {
 }
 
 void PlayerController::OnFrame() {
+    ShowProgress();
     if (!IsStatusEqualsTo(PlayerStatus::Moving)) return;
     slideCounter -= time::Delta();
     if (slideCounter <= 0.025f) pPhysics->body->SetVelocity(kZero);
@@ -77,6 +80,12 @@ Routine PlayerController::FlashRoutine() {
     tween::Tint(*this, flashMaterial->color, colors::kWhite, 0.25f);
     co_await Seconds(0.25f);
     tween::Tint(*this, flashMaterial->color, defMeshColor, 0.25f);
+}
+
+void PlayerController::ShowProgress() {
+    const int holes = static_cast<int>(GameManager::Instance()->levels.size());
+    if (!scoreText || std::exchange(shownLevel_, currentLevel) == currentLevel) return;
+    scoreText->text = fmt::format("{}/{}", std::min(currentLevel + 1, holes), holes);
 }
 
 void PlayerController::PlayConfettiPfx(Vec3 position) {

@@ -43,6 +43,10 @@ protected:
 
 private:
     Routine FlashRoutine();
+    // Shows in the corner which of the holes the puck is playing.
+    void ShowProgress();
+
+    int shownLevel_ = -1;
 };
 
 }  // namespace kb::Buca

@@ -138,7 +138,7 @@ table::Seats<Game> AddPlayers(Scene& scene, Object& canvas) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         spawns[seat] = {SpawnBeside(LevelOrigin(0) + OnLawn(kSpawnRed, kPuckHeight / 2), seat)};
     }
-    const table::Seats<Game> players = table::AddSeats<Game>(scene, canvas, spawns, table::CornerStyle::BadgeOnly);
+    const table::Seats<Game> players = table::AddSeats<Game>(scene, canvas, spawns, table::CornerStyle::WithScore);
     for (const Ref<PlayerController>& player : players) AddPuck(scene, *player);
     return players;
 }

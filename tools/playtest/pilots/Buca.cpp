@@ -178,16 +178,21 @@ private:
     float overshoot_ = 0;
 };
 
+// The first hole, close up, with three pucks on their way to it.
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene, {.cameraPose = common::LookingDownAt({0.8f, 0, 0.3f}, 48, 8.5f),
-                             .daylight = {.towardSun = {-0.5f, 0.8f, -0.3f}, .shadowRadius = 12}});
-    const art::MeshBuilder ground(40);
-    ground.Tile({30, 30}, art::Matte(Buca::kCourse[0].floor));
-    ground.Disc(Buca::kHoleRadius + 0.18f, art::Matte(art::kWhite), {{2.2f, 2 * art::kLayer, 1.2f}});
-    ground.Disc(Buca::kHoleRadius, art::Matte(Hex(0x2B3358)), {{2.2f, 3 * art::kLayer, 1.2f}});
-    art::AddScenery(scene, "Ground", ground.Build());
+    const Buca::LevelPlan& plan = Buca::kCourse[0];
+    const Vec3 hole = art::OnGround(plan.hole);
+    common::AddStage(scene, {.cameraPose = common::LookingDownAt(hole + Vec3{-2.6f, 0, 0.6f}, 50, 13),
+                             .daylight = {.towardSun = {-0.5f, 0.8f, -0.3f}, .shadowRadius = 16}});
+    Object& lawn = art::AddModel(scene.Add("Lawn"), "Floor", Buca::LawnMesh(), {{0, 0.002f, 0}});
+    lawn.Get<MeshRenderer>()->material = MakeMaterial({.color = plan.floor});
+    art::AddScenery(scene, "Course", Buca::LevelMesh(plan, false));
+    art::AddModel(scene.Add("Bumper", {{hole.x - 8, 0, hole.z + 4.2f}}), "Model", Buca::BumperMesh(1.3f))
+        .Get<MeshRenderer>()
+        ->material = MakeMaterial({.color = Hex(0xFF9BD0)});
+
     const std::array<std::pair<int, Vec3>, 3> pucks{
-        {{0, {-0.6f, 0, -0.4f}}, {1, {-2.4f, 0, 1.8f}}, {3, {0.9f, 0, -2.6f}}}};
+        {{0, hole + Vec3{-2.6f, 0, -1.2f}}, {1, hole + Vec3{-6.2f, 0, 0.9f}}, {3, hole + Vec3{-4.4f, 0, -3.6f}}}};
     for (const auto& [seat, position] : pucks) {
         Object& puck = scene.Add("Puck", {position + Vec3{0, Buca::kPuckHeight / 2, 0}, {0, 20.0f * seat, 0}});
         Buca::AddPuckLooks(puck, seat, MakeMaterial({.color = art::kSeats.at(seat).color}), art::Detail::CloseUp);
