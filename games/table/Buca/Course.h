@@ -52,15 +52,15 @@ inline Vec3 LevelOrigin(int level) {
 
 // clang-format off
 inline const std::array<LevelPlan, 4> kCourse{{
-    // A straight lawn between two bumpers, with zappers by the sides.
+    // A straight lawn between two bumpers, with zappers by the sides: one good shot from any tee.
     {.hole = {12, 0}, .floor = Hex(0x9ADB6A),
-     .zappers = {{{4, 7}, {1.6f, 1.6f}}, {{4, -7}, {1.6f, 1.6f}}},
-     .bumpers = {{{-2, 5.5f}, 1.3f}, {{-2, -5.5f}, 1.3f}}},
-    // A hedge across most of the lawn: round its end, then down to the hole, clear of the rail.
-    {.hole = {12, -5}, .floor = Hex(0x8ED6B0),
-     .walls = {{{0, -3.5f}, {1, 11}}},
-     .killerWalls = {{{11, 4.5f}, {6, 0.8f}}},
-     .bumpers = {{{6, -6.5f}, 1.2f}}},
+     .zappers = {{{5, 7.2f}, {1.6f, 1.6f}}, {{5, -7.2f}, {1.6f, 1.6f}}},
+     .bumpers = {{{1, 6.4f}, 1.3f}, {{1, -6.4f}, 1.3f}}},
+    // A hedge across the middle: round either end of it, then in to the hole past the rail in front of it.
+    {.hole = {13, 0}, .floor = Hex(0x8ED6B0),
+     .walls = {{{0, 0}, {1, 9}}},
+     .killerWalls = {{{8, 0}, {0.8f, 3.2f}}},
+     .bumpers = {{{7, 7}, 1.1f}, {{7, -7}, 1.1f}}},
     // Two rails across the lawn with a gap between, and bumpers guarding the hole.
     {.hole = {13, 0}, .floor = Hex(0xE9D48A),
      .killerWalls = {{{2, 5.5f}, {1, 7}}, {{2, -5.5f}, {1, 7}}},

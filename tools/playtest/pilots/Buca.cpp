@@ -17,14 +17,6 @@ namespace {
 using Buca::GameManager;
 using Buca::PlayerController;
 
-// Where a person who knows the course would go when the hole cannot be seen from the puck, in each lawn's own frame.
-const std::array<std::vector<Vec2>, 4> kWaypoints{{
-    {{-2, 0}, {6, 0}, {6, 4}, {6, -4}},
-    {{3, 6}, {-3, 6}, {5, 6.5f}, {7, 1}, {3, 2.5f}},
-    {{-4, 0}, {-2, 0}, {6, 0}, {5, 1}, {5, -1}},
-    {{2, 5}, {2, -5}, {6, 0}, {-6, 3}, {-6, -3}, {8, 1}, {8, -1}},
-}};
-
 // What a player learns about a lawn after a few shots: how far a puck rolls from a pull of each length.
 float RollFrom(float pull) {
     constexpr float kStep = 0.02f, kDrag = 0.5f, kSlowing = 1.47f;
@@ -60,20 +52,31 @@ public:
     Vec2 Local(Vec3 point) const { return {point.x - origin_.x, point.z - origin_.z}; }
     Vec2 Hole() const { return plan_.hole; }
 
-    bool IsClear(Vec2 from, Vec2 to) const {
+    // Places to stop on the way, a pace apart, that leave some room around the puck.
+    std::vector<Vec2> Spots() const {
+        std::vector<Vec2> spots;
+        for (float x = -Buca::kHalfLength + 2; x < Buca::kHalfLength - 1; x += 1.5f) {
+            for (float z = -Buca::kHalfWidth + 2; z < Buca::kHalfWidth - 1; z += 1.5f) {
+                if (!IsBlocked({x, z}, 0.4f)) spots.push_back({x, z});
+            }
+        }
+        return spots;
+    }
+
+    bool IsClear(Vec2 from, Vec2 to, float room = 0) const {
         const float length = Length(to - from);
         for (float along = 0.5f; along < length; along += 0.25f) {
-            if (IsBlocked(from + (to - from) * (along / length))) return false;
+            if (IsBlocked(from + (to - from) * (along / length), room)) return false;
         }
         return true;
     }
 
 private:
-    bool IsBlocked(Vec2 point) const {
-        constexpr float kMargin = Buca::kPuckRadius + 0.15f;
+    bool IsBlocked(Vec2 point, float room = 0) const {
+        const float kMargin = Buca::kPuckRadius + 0.15f + room;
         if (std::abs(point.x) > Buca::kHalfLength - kMargin || std::abs(point.y) > Buca::kHalfWidth - kMargin)
             return true;
-        const auto inBox = [&point](const Buca::Block& block) {
+        const auto inBox = [&point, kMargin](const Buca::Block& block) {
             const Vec2 gap = glm::abs(point - block.centre) - block.size / 2.0f;
             return gap.x < kMargin && gap.y < kMargin;
         };
@@ -84,7 +87,7 @@ private:
             if (Length(point - bumper.centre) < bumper.radius + kMargin) return true;
         }
         return std::any_of(pucks_.begin(), pucks_.end(),
-                           [&point](Vec2 puck) { return Length(point - puck) < 2 * Buca::kPuckRadius + 0.1f; });
+                           [&point, room](Vec2 puck) { return Length(point - puck) < 2 * Buca::kPuckRadius + room; });
     }
 
     const Buca::LevelPlan& plan_;
@@ -146,22 +149,25 @@ private:
         overshoot_ = 3;
         if (lawn.IsClear(puck, lawn.Hole())) return lawn.World(lawn.Hole());
 
+        // Otherwise by the nearest place from which the hole can be seen; failing that, as near to the hole as it can.
         overshoot_ = 0;
-        std::optional<Vec2> best;
-        float bestCost = 1e9f;
-        std::vector<Vec2> seen;
-        for (const Vec2& waypoint : kWaypoints.at(player.currentLevel)) {
-            if (!lawn.IsClear(puck, waypoint)) continue;
-            seen.push_back(waypoint);
-            const float cost = Length(waypoint - puck) + Length(lawn.Hole() - waypoint);
-            if (lawn.IsClear(waypoint, lawn.Hole()) && cost < bestCost) {
-                best = waypoint;
-                bestCost = cost;
+        std::optional<Vec2> best, closer;
+        float bestCost = 1e9f, closest = 1e9f;
+        for (const Vec2& spot : lawn.Spots()) {
+            // Nobody plays a nudge to get somewhere.
+            if (Length(spot - puck) < 3 || !lawn.IsClear(puck, spot)) continue;
+            const float way = Length(spot - puck) + Length(lawn.Hole() - spot);
+            if (way < bestCost && lawn.IsClear(spot, lawn.Hole(), 0.3f)) {
+                best = spot;
+                bestCost = way;
+            }
+            if (Length(lawn.Hole() - spot) < closest) {
+                closer = spot;
+                closest = Length(lawn.Hole() - spot);
             }
         }
         if (best) return lawn.World(*best);
-        if (!seen.empty()) return lawn.World(seen.at(dice().Int(0, static_cast<int>(seen.size()))));
-        return lawn.World(lawn.Hole());
+        return lawn.World(closer.value_or(lawn.Hole()));
     }
 
     Vec3 Careless(const GameManager& manager, const PlayerController& player) {
