@@ -20,8 +20,8 @@ inline constexpr float kGateX = -10.5f;  // The level's finish wall, across the 
 
 inline constexpr float kPuckRadius = 1.0f;
 inline constexpr float kPuckHeight = 0.6f;
-inline constexpr float kHoleRadius = 1.45f;
-// A puck drops when it comes this near to the middle of a hole.
+inline constexpr float kHoleRadius = 1.25f;
+// A puck drops when it comes this near to the middle of a hole: when it covers the hole by more than half.
 inline constexpr float kHoleCatch = 1.35f;
 
 // The first seat's spawn position: with the others 4 ahead and one 4 behind, the four stand evenly about the middle.
