@@ -13,8 +13,6 @@ namespace kb::Buca {
 namespace {
 
 constexpr float kIndicatorTime = 0.25f;
-constexpr Vec3 kTurnIndicatorPosition{0, 0.5f, 0};
-constexpr Vec3 kTurnIndicatorEuler{90, 90, 0};
 
 }  // namespace
 

@@ -11,6 +11,10 @@ class PlayerPhysicsController;
 // A player's puck, which is the slot's own object, and how far along the course it is.
 class PlayerController : public table::PlayerController<Game> {
 public:
+    // Where the turn indicator sits on the puck while it shows.
+    static constexpr Vec3 kTurnIndicatorPosition{0, 0.5f, 0};
+    static constexpr Vec3 kTurnIndicatorEuler{90, 90, 0};
+
     Ref<PlayerPhysicsController> pPhysics;
     MaterialPtr flashMaterial;  // The puck's second material, which flashes when it stops.
     Color defMeshColor;

@@ -34,8 +34,6 @@ constexpr float kRailBounce = 0.6f;
 constexpr float kBumperBounce = 1;
 
 constexpr float kBigColliderRadius = 2.4f;
-constexpr Vec3 kTurnIndicatorEuler{90, 90, 0};  // Where the puck's turn indicator always sits on it.
-constexpr float kTurnIndicatorHeight = 0.5f;
 
 const Color kKillerColor = Hex(0xFF4F64);
 const Color kBumperColor = Hex(0xFF9BD0);
@@ -96,8 +94,8 @@ void AddTurnMarkers(PlayerController& player) {
     // The marker is turned as the puck's turn indicator always is; its model is turned back to stand upright.
     Object& marker = puck.AddChild("TurnIndicator", {.scale = kZero});
     Object& upright = marker.AddChild("Upright");
-    upright.SetLocalRotation(glm::inverse(FromEuler(kTurnIndicatorEuler)));
-    Object& beat = upright.AddChild("Beat", {{0, -kTurnIndicatorHeight, 0}});
+    upright.SetLocalRotation(glm::inverse(FromEuler(PlayerController::kTurnIndicatorEuler)));
+    Object& beat = upright.AddChild("Beat", {-PlayerController::kTurnIndicatorPosition});
     art::AddModel(beat, "Ring", TurnMarkerMesh(seat)).Get<MeshRenderer>()->castsShadow = false;
     beat.Add<HoleRing>({.endValue = {1.15f, 1, 1.15f}, .duration = 0.4f, .interval = 0, .loop = LoopType::Yoyo});
     marker.SetActive(false);
