@@ -25,6 +25,29 @@ TEST_F(GUIControllerTest, EveryTileOpensItsGamesPopupOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(GUIControllerTest, AGameThatIsNotBuiltIsDimmedAndLaunchesNothing) {
+    unbuiltGames = {9};
+    StartAndWait();
+    const auto picture = [this](int game) {
+        for (const Ref<ui::Button>& tile : scene().FindAll<ui::Button>()) {
+            if (tile->object().name == "Game" + std::to_string(game))
+                return tile->object().FindChild("Picture")->Get<ui::Image>();
+        }
+        return Ref<ui::Image>();
+    };
+    EXPECT_LT(picture(9)->color.a, 0.5f);
+    EXPECT_EQ(picture(8)->color.a, 1);
+
+    TapAndWait("Game9");
+    EXPECT_TRUE(Shows("Coming soon"));
+    EXPECT_FALSE(CanTap("Players2") || CanTap("Players3") || CanTap("Players4"));
+    TapAndWait("CloseButton");
+    TapAndWait("Game8");
+    EXPECT_FALSE(Shows("Coming soon"));
+    TapAndWait("Players2");
+    EXPECT_EQ(scenes::ActiveIndex(), 8);
+}
+
 TEST_F(GUIControllerTest, MusicStartsAfterASecondFadesAtALaunchAndIsBackAtOnce) {
     const auto music = [] { return SoundController::Instance()->MusicSource; };
     Start();
