@@ -47,8 +47,9 @@ start_app() {
   window=$(xdotool search --name '^Kestrelbay$')
   xdotool getwindowgeometry "$window" | grep -q 1280x720 || fail "the window has another size"
   xdotool windowsize "$window" 800 600
-  # The splash lasts 2 s, and on a first start the notice opens as it ends.
-  sleep 3
+  # The splash lasts 2 s from the first frame, and on a first start the notice opens as it ends. A sanitized build
+  # takes a while to reach its first frame, and the notice waits.
+  sleep 5
 }
 
 # Closes the app as the desktop would, and expects a clean exit.
