@@ -28,15 +28,12 @@ TEST_F(GUIControllerTest, EveryTileOpensItsGamesPopupOnEveryShapeOfScreen) {
 TEST_F(GUIControllerTest, AGameThatIsNotBuiltIsDimmedAndLaunchesNothing) {
     unbuiltGames = {9};
     StartAndWait();
-    const auto picture = [this](int game) {
-        for (const Ref<ui::Button>& tile : scene().FindAll<ui::Button>()) {
-            if (tile->object().name == "Game" + std::to_string(game))
-                return tile->object().FindChild("Picture")->Get<ui::Image>();
-        }
-        return Ref<ui::Image>();
+    const auto opacityOf = [](int game) {
+        const Ref<Object> tile = GUIController::Instance()->TitremeButton.at(game - 1);
+        return tile->FindChild("Picture")->Get<ui::Image>()->color.a;
     };
-    EXPECT_LT(picture(9)->color.a, 0.5f);
-    EXPECT_EQ(picture(8)->color.a, 1);
+    EXPECT_LT(opacityOf(9), 0.5f);
+    EXPECT_EQ(opacityOf(8), 1);
 
     TapAndWait("Game9");
     EXPECT_TRUE(Shows("Coming soon"));
