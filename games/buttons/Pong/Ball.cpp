@@ -15,6 +15,7 @@ namespace kb::Pong {
 namespace {
 
 constexpr Color kRed = Hex(0xFF4B4B);
+constexpr int kStillSteps = 5;  // A deflection leaves it still for one.
 
 // The ball stays on the table.
 Vec3 Level(Vec3 direction) {
@@ -79,11 +80,15 @@ void Ball::Shoot(Vec3 dir, float shotForce) {
 }
 
 void Ball::OnPhysicsStep() {
-    if (GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play)) {
-        body->SetVelocity(Level(body->Velocity()) * maxVelocity);
-    } else {
-        body->Stop();
+    if (!GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play)) {
+        stillSteps_ = 0;
+        return body->Stop();
     }
+    const Vec3 heading = Level(body->Velocity());
+    body->SetVelocity(heading * maxVelocity);
+    // A paddle can squeeze the ball against a corner until it stands still, and a ball at rest would stay so.
+    stillSteps_ = heading == kZero ? stillSteps_ + 1 : 0;
+    if (stillSteps_ > kStillSteps) Shoot(-transform().Position());
 }
 
 void Ball::OnFrame() {

@@ -64,6 +64,7 @@ private:
     void HitGoal(const Collision& collision, Wall& goal);
 
     float baseVelocity_ = 25;
+    int stillSteps_ = 0;  // In play, in a row.
 };
 
 // The angle of a launch for k, which is drawn from -15 up to 14.

@@ -9,12 +9,12 @@ inline constexpr float kHalf = 11;                // From the middle to each goa
 inline constexpr float kCorner = 3;               // Each corner block is this square.
 inline constexpr float kMouth = kHalf - kCorner;  // Half the width of a goal.
 inline constexpr float kPaddleLine = kHalf - 1.6f;
-inline constexpr Vec3 kPaddleSize{4.2f, 1.1f, 0.9f};
+inline constexpr Vec3 kPaddleSize{5.5f, 1.1f, 0.9f};
 inline constexpr float kRun = kMouth - kPaddleSize.x / 2;  // Either way from the middle of a goal.
 inline constexpr float kBallRadius = 0.6f;
 inline constexpr float kBallHeight = 0.65f;  // The ball floats on the air.
 inline constexpr float kBumperRadius = 0.9f;
-inline constexpr float kBumperSpot = 4.6f;  // Along x and z, about the middle.
+inline constexpr float kBumperSpot = 3.6f;  // Along x and z, about the middle.
 inline constexpr float kRimHeight = 1.2f;
 
 // Seats go anticlockwise from the bottom goal, each beside its own corner of the screen.

@@ -23,6 +23,10 @@ void PlayerMovementController::PlayerMove(bool isPressed) {
     onMovementPressed.Raise(true, ClassName());
 }
 
+bool PlayerMovementController::IsHeadingFor(Vec3 point) const {
+    return Dot(point - transform().Position(), direction) * static_cast<float>(movement) > 0;
+}
+
 void PlayerMovementController::OnFrame() {
     if (!GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play) ||
         !playerController->IsStatusEqualsTo(PlayerStatus::Play)) {

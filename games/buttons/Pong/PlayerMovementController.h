@@ -22,6 +22,8 @@ public:
     // "Pong.Player1Movement"
     std::string ClassName() const;
     void PlayerMove(bool isPressed) override;
+    // Whether it runs, or would run, towards the point.
+    bool IsHeadingFor(Vec3 point) const;
 
 protected:
     void OnFrame() override;

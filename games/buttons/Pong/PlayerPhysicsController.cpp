@@ -5,6 +5,7 @@
 #include "games/buttons/Pong/Ball.h"
 #include "games/buttons/Pong/GameManager.h"
 #include "games/buttons/Pong/PlayerController.h"
+#include "games/buttons/Pong/PlayerMovementController.h"
 #include "games/buttons/Pong/Table.h"
 
 namespace kb::Pong {
@@ -23,7 +24,10 @@ void PlayerPhysicsController::RespawnWithoutWait() {
 
 void PlayerPhysicsController::OnTriggerEnter(Collider& other) {
     if (const Ref<Corner> corner = other.object().Get<Corner>()) {
-        playerController_->SetStatusTo(PlayerStatus::Idle);
+        // A press that lands in the frame in which the paddle arrives has turned it away already.
+        if (playerController_->pMovement->IsHeadingFor(corner->transform().Position())) {
+            playerController_->SetStatusTo(PlayerStatus::Idle);
+        }
         corner->Flash();
     } else if (const Ref<Ball> ball = other.BodyObject().Get<Ball>()) {
         ball->Shoot(ball->transform().Position() - transform().Position(), ballForce);

@@ -6,6 +6,7 @@
 #include "games/buttons/Pong/Field.h"
 #include "games/buttons/Pong/GUIController.h"
 #include "games/buttons/Pong/GameManager.h"
+#include "games/buttons/Pong/GuardCheer.h"
 #include "games/buttons/Pong/Models.h"
 #include "games/buttons/Pong/PlayerController.h"
 #include "games/buttons/Pong/PlayerMovementController.h"
@@ -20,7 +21,7 @@
 namespace kb::Pong {
 namespace {
 
-constexpr float kPaddleSpeed = 12;
+constexpr float kPaddleSpeed = 18;
 constexpr float kColliderHeight = 3;
 
 Pose Facing(int seat, float distance) {
@@ -31,7 +32,8 @@ Object& AddStage(Scene& scene) {
     const common::Stage stage = common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0, -0.6f}, 62, 90),
                                                          .camera = {.nearPlane = 40},
                                                          .daylight = {.shadowRadius = 24}});
-    common::ZoomToFit(stage.camera, common::GroundRectangle(kHalf + 1.4f, kHalf + 1.4f), {.edge = 16, .controls = 120});
+    common::ZoomToFit(stage.camera, common::GroundRectangle(kHalf + 1.4f, kHalf + 1.4f),
+                      {.edge = 100, .controls = 120});
     return stage.canvas;
 }
 
@@ -69,9 +71,9 @@ void AddPaddles(Scene& scene, const buttons::Seats<Game>& guards) {
         Object& slot = guard->object();
         slot.Add<BoxCollider>({.size = kPaddleSize, .centre = {0, kBallHeight, 0}});
         // A little longer than the paddle, so that it reaches a corner at the end of its run.
-        slot.Add<BoxCollider>({.size = kPaddleSize + Vec3{0.6f, 0.6f, 0.3f}, .centre = {0, kBallHeight, 0}})
+        slot.Add<BoxCollider>({.size = kPaddleSize + Vec3{0.2f, 0.6f, 0.3f}, .centre = {0, kBallHeight, 0}})
             .AsTrigger();
-        AddPaddle(slot, seat);
+        AddPaddle(slot, seat).object().Add<GuardCheer>().guard = guard;
 
         PlayerMovementController& paddle = *guard->pMovement;
         paddle.direction = RunOf(seat);

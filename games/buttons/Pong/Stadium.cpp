@@ -1,5 +1,7 @@
 #include "games/buttons/Pong/Stadium.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "art/mesh/Assembler.h"
 #include "art/mesh/Outline.h"
@@ -26,6 +28,23 @@ constexpr Color kLines = Hex(0x7CC4EE);
 constexpr Color kFrameBlue = Hex(0x3C56B8);
 constexpr Color kArenaFloor = Hex(0x5A4FB8);
 
+constexpr float kCrease = 4.2f;
+
+// Half a ring that stands on a goal line, towards +z.
+Outline Crease(float inner, float outer) {
+    constexpr int kSteps = 24;
+    Outline half;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float angle = glm::pi<float>() * static_cast<float>(i) / kSteps;
+        half.emplace_back(outer * std::cos(angle), outer * std::sin(angle));
+    }
+    for (int i = kSteps; i >= 0 && inner > 0; --i) {
+        const float angle = glm::pi<float>() * static_cast<float>(i) / kSteps;
+        half.emplace_back(inner * std::cos(angle), inner * std::sin(angle));
+    }
+    return half;
+}
+
 Pose Facing(int seat, float distance, float y = 0) {
     return {GoalCentre(seat, distance) + kUp * y, {0, kFacing[seat], 0}};
 }
@@ -42,10 +61,10 @@ void AddTop(const MeshBuilder& mesh) {
     lines.Ring(3.3f, 3.55f, Matte(kLines));
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const MeshBuilder zone = lines.At(Facing(seat, kHalf));
-        zone.Ring(kMouth - 0.25f, kMouth, Matte(kSeats[seat].color), {.euler = {0, 0, 0}});
-        zone.Patch(Emblem(seat, 1.5f), Matte(Lighter(kSeats[seat].color, 0.35f)), {{0, 0, 4.3f}});
+        zone.Patch(Crease(kCrease, kCrease + 0.25f), Matte(kSeats[seat].color));
+        zone.Patch(Crease(0, kCrease), Matte(Lighter(kSeats[seat].color, 0.55f)), {{0, -kLayer, 0}});
+        zone.Patch(Emblem(seat, 1.2f), Matte(Lighter(kSeats[seat].color, 0.2f)), {{0, kLayer, 2.2f}});
     }
-    // The quarters of the ring would make a square of the middle: lay only its arcs, inside the table.
 }
 
 void AddPockets(const MeshBuilder& mesh) {

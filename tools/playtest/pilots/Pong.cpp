@@ -29,25 +29,26 @@ protected:
 
     void Play(int seat) override {
         const Ref<Pong::PlayerController> guard = GuardOf(seat);
-        if (!guard || !guard->object().IsActive() || !Reacts(seat, Tries(seat) ? 0.15f : 0.35f)) return;
+        if (!guard || !guard->object().IsActive() || !Reacts(seat, Tries(seat) ? 0.15f : 0.8f)) return;
         if (time::Now() < nextPress_[seat]) return;
 
         const Pong::PlayerMovementController& paddle = *guard->pMovement;
         const bool alongZ = paddle.direction == kForward;
         const float axis = alongZ ? paddle.direction.z : paddle.direction.x;
         const float at = alongZ ? guard->transform().Position().z : guard->transform().Position().x;
-        const float gap = Target(seat, alongZ) - at;
-        if (std::abs(gap) < (Tries(seat) ? 0.8f : 2.5f)) return;
-
-        const float wanted = gap > 0 ? 1 : -1;
         const bool moving = guard->IsStatusEqualsTo(Pong::PlayerStatus::Play);
         const float now = moving ? paddle.movement * axis : 0;
+        // Where the paddle will be by the time the press lands.
+        const float gap = Target(seat, alongZ) - (at + now * paddle.speed * 0.1f);
+        if (std::abs(gap) < (Tries(seat) ? 0.8f : 3.0f)) return;
+
+        const float wanted = gap > 0 ? 1 : -1;
         const float afterPress = -paddle.movement * axis;
         // A seat that plays badly turns the wrong way now and then.
-        const bool blunder = !Tries(seat) && dice().Chance(0.3f);
+        const bool blunder = !Tries(seat) && dice().Chance(0.5f);
         if ((now != wanted && afterPress == wanted) != blunder) {
             fingers().Tap(seat);
-            nextPress_[seat] = time::Now() + 0.25f;
+            nextPress_[seat] = time::Now() + 0.15f;
         }
     }
 
@@ -60,19 +61,17 @@ private:
     }
 
     // Where the ball will cross the seat's paddle line, if it is coming that way; the middle otherwise.
+    // A seat that plays badly only follows the ball.
     float Target(int seat, bool alongZ) const {
+        if (!Tries(seat)) return Clamp(alongZ ? seen_.position.z : seen_.position.x, -Pong::kRun, Pong::kRun);
         const Vec3 inwards = -Normalized(Pong::GoalCentre(seat, 1));
         const float closing = -Dot(seen_.velocity, inwards);
         const Vec3 line = Pong::GoalCentre(seat, Pong::kPaddleLine);
         const float distance = Dot(seen_.position - line, inwards);
-        float target = 0;
-        if (closing > 1 && distance > 0) {
-            const Vec3 crossing = seen_.position + seen_.velocity * (distance / closing);
-            target = alongZ ? crossing.z : crossing.x;
-        } else {
-            target = (alongZ ? seen_.position.z : seen_.position.x) * 0.5f;
-        }
-        return Clamp(target, -Pong::kRun, Pong::kRun);
+        if (closing < 1 || distance < 0)
+            return Clamp(alongZ ? seen_.position.z : seen_.position.x, -Pong::kRun, Pong::kRun);
+        const Vec3 crossing = seen_.position + seen_.velocity * (distance / closing);
+        return Clamp(alongZ ? crossing.z : crossing.x, -Pong::kRun, Pong::kRun);
     }
 
     Delayed<Sighting> late_;
