@@ -11,8 +11,8 @@ inline constexpr float kMouth = kHalf - kCorner;  // Half the width of a goal.
 inline constexpr float kPaddleLine = kHalf - 1.6f;
 inline constexpr Vec3 kPaddleSize{5.5f, 1.1f, 0.9f};
 inline constexpr float kRun = kMouth - kPaddleSize.x / 2;  // Either way from the middle of a goal.
-inline constexpr float kBallRadius = 0.6f;
-inline constexpr float kBallHeight = 0.65f;  // The ball floats on the air.
+inline constexpr float kBallRadius = 0.75f;
+inline constexpr float kBallHeight = 0.8f;  // The ball floats on the air.
 inline constexpr float kBumperRadius = 0.9f;
 inline constexpr float kBumperSpot = 3.6f;  // Along x and z, about the middle.
 inline constexpr float kRimHeight = 1.2f;

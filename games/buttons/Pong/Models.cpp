@@ -33,7 +33,7 @@ Object& AddPickupBase(Object& pickup, Color color) {
     const MeshBuilder glow;
     glow.Halo(1.3f, Glowing(color.WithAlpha(0.55f), 0.6f), Glowing(color.WithAlpha(0), 0.6f));
     AddModel(pickup, "Glow", glow.Build(), {{0, 0.02f - 1, 0}});
-    Object& turning = pickup.AddChild("Turning");
+    Object& turning = pickup.AddChild("Turning", {.scale = Vec3(1.3f)});
     turning.Add<RotateLoop>({.endValue = {0, 360, 0}, .duration = 2.5f});
     return turning;
 }
@@ -55,7 +55,7 @@ Animator& AddPaddle(Object& slot, int seat, Detail detail) {
 
     Object& character =
         AddCharacter(slot, seat,
-                     {.pose = {{0, 0, -1.15f}, kZero, Vec3(1.05f)},
+                     {.pose = {{0, 0, -1.3f}, kZero, Vec3(1.45f)},
                       .controller = MakeController({{"Idle", clips::Idle()}, {"Win", clips::Win(), "Win"}}),
                       .ring = false,
                       .lookUp = 30,
