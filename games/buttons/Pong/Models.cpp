@@ -20,6 +20,8 @@ using namespace art;
 
 namespace {
 
+constexpr Color kShrinkPurple = Hex(0xB07CFF);
+
 Outline Bolt() {
     return {{0.25f, 1}, {-0.55f, -0.1f}, {-0.05f, -0.1f}, {-0.3f, -1}, {0.55f, 0.15f}, {0.05f, 0.15f}};
 }
@@ -28,11 +30,9 @@ Outline Arrow() {
     return {{0, 0.45f}, {0.42f, 0}, {0.16f, 0}, {0.16f, -0.4f}, {-0.16f, -0.4f}, {-0.16f, 0}, {-0.42f, 0}};
 }
 
-// A disc on the table under a pickup, and the pickup's own bob and turn.
-Object& AddPickupBase(Object& pickup, Color color) {
-    const MeshBuilder glow;
-    glow.Halo(1.3f, Glowing(color.WithAlpha(0.55f), 0.6f), Glowing(color.WithAlpha(0), 0.6f));
-    AddModel(pickup, "Glow", glow.Build(), {{0, 0.02f - 1, 0}});
+// A glow on the table under a pickup, and the pickup's own turn.
+Object& AddPickupBase(Object& pickup, const MeshPtr& glow) {
+    AddModel(pickup, "Glow", glow, {{0, 0.02f - 1, 0}});
     Object& turning = pickup.AddChild("Turning", {.scale = Vec3(1.3f)});
     turning.Add<RotateLoop>({.endValue = {0, 360, 0}, .duration = 2.5f});
     return turning;
@@ -126,6 +126,14 @@ void AddGateModel(Object& gate, int seat) {
     gate.AddChild("Gate").Add<MeshRenderer>({.mesh = mesh.Build()});
 }
 
+namespace {
+
+MeshPtr BuildPickupGlow(Color color) {
+    const MeshBuilder glow;
+    glow.Halo(1.6f, Glowing(color.WithAlpha(0.55f), 0.6f), Glowing(color.WithAlpha(0), 0.6f));
+    return glow.Build();
+}
+
 MeshPtr BuildSpeedUpMesh() {
     const MeshBuilder mesh(50);
     mesh.Cylinder(0.8f, 0.2f, kCream, {.euler = {90, 0, 0}});
@@ -136,19 +144,26 @@ MeshPtr BuildSpeedUpMesh() {
 MeshPtr BuildSizeDownMesh() {
     const MeshBuilder mesh(50);
     mesh.Cylinder(0.8f, 0.2f, kCream, {.euler = {90, 0, 0}});
-    mesh.Sphere(0.28f, Paint(Hex(0xB07CFF), 1, 0.2f), {{0, 0, 0.1f}});
+    mesh.Sphere(0.28f, Paint(kShrinkPurple, 1, 0.2f), {{0, 0, 0.1f}});
     for (const float side : kSides) {
         mesh.Extrude(Arrow(), 0.2f, 0.04f, kInk, {{side * 0.52f, 0, 0.1f}, {0, 0, side * 90}, Vec3(0.7f)});
     }
     return mesh.Build();
 }
 
-void AddSpeedUpModel(Object& pickup, const MeshPtr& mesh) {
-    AddModel(AddPickupBase(pickup, kOrange), "Bolt", mesh);
+}  // namespace
+
+PickupMeshes BuildSpeedUpMeshes() {
+    return {BuildSpeedUpMesh(), BuildPickupGlow(kOrange)};
 }
 
-void AddSizeDownModel(Object& pickup, const MeshPtr& mesh) {
-    AddModel(AddPickupBase(pickup, Hex(0xB07CFF)), "Shrink", mesh);
+PickupMeshes BuildSizeDownMeshes() {
+    return {BuildSizeDownMesh(), BuildPickupGlow(kShrinkPurple)};
+}
+
+
+void AddPickupModel(Object& pickup, const PickupMeshes& meshes) {
+    AddModel(AddPickupBase(pickup, meshes.glow), "Pickup", meshes.body);
 }
 
 void AddLauncherModel(Object& launcher) {

@@ -27,10 +27,13 @@ MeshRenderer& AddBulb(Object& parent, Vec3 position, const MaterialPtr& material
 void AddGateModel(Object& gate, int seat);
 
 // Pickups that float and spin: a bolt for speed, and a ball between two arrows for a smaller ball.
-void AddSpeedUpModel(Object& pickup, const MeshPtr& mesh);
-void AddSizeDownModel(Object& pickup, const MeshPtr& mesh);
-MeshPtr BuildSpeedUpMesh();
-MeshPtr BuildSizeDownMesh();
+struct PickupMeshes {
+    MeshPtr body;
+    MeshPtr glow;
+};
+PickupMeshes BuildSpeedUpMeshes();
+PickupMeshes BuildSizeDownMeshes();
+void AddPickupModel(Object& pickup, const PickupMeshes& meshes);
 // The disc in the middle that turns, and points where the next ball will go.
 void AddLauncherModel(Object& launcher);
 

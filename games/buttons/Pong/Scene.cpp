@@ -169,15 +169,15 @@ Object& AddUpgrades(Scene& scene) {
     upgrades.UpgradBorders = AddBorders(scene, {.halfWidth = kMouth - 1.5f, .halfDepth = kMouth - 1.5f});
     upgrades.spawnIntervalConstant = 7;
     upgrades.upgrades = {Template{"SpeedUp",
-                                  [mesh = BuildSpeedUpMesh()](Object& pickup) {
+                                  [meshes = BuildSpeedUpMeshes()](Object& pickup) {
                                       pickup.Add<SphereCollider>({.radius = 1.1f}).AsTrigger();
                                       pickup.Add<SpeedUpUpgrade>();
-                                      AddSpeedUpModel(pickup, mesh);
+                                      AddPickupModel(pickup, meshes);
                                   }},
-                         Template{"SizeDown", [mesh = BuildSizeDownMesh()](Object& pickup) {
+                         Template{"SizeDown", [meshes = BuildSizeDownMeshes()](Object& pickup) {
                                       pickup.Add<SphereCollider>({.radius = 1.1f}).AsTrigger();
                                       pickup.Add<SizeDownUpgrade>();
-                                      AddSizeDownModel(pickup, mesh);
+                                      AddPickupModel(pickup, meshes);
                                   }}};
     return spawner;
 }

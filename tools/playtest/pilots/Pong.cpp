@@ -81,16 +81,19 @@ private:
 
 void BuildIcon(Scene& scene) {
     common::AddStage(scene,
-                     {.cameraPose = common::LookingDownAt({0, 1.2f, 0}, 32, 16), .daylight = {.shadowRadius = 14}});
+                     {.cameraPose = common::LookingDownAt({0.8f, 1.4f, 1.4f}, 44, 12.5f), .daylight = {.shadowRadius = 14}});
     const art::MeshBuilder table(20);
     art::AddGround(table, Hex(0xCDEFFF));
+    table.Disc(5, art::Matte(Hex(0xFFB3AB)), {{-0.5f, 0.01f, 4}});
+    table.Box({3, 1.2f, 3}, 0.45f, art::kCream, {{-7, 0.6f, 4.5f}});
     art::AddScenery(scene, "Table", table.Build());
 
-    Pong::AddPaddle(scene.Add("Paddle", {{-1.2f, 0, -1.5f}, {0, 25, 0}}), 0, art::Detail::CloseUp).SetBool("Win", true);
-    Object& ball = scene.Add("Ball", {{2.4f, Pong::kBallHeight, 1.4f}, {0, -120, 0}, Vec3(1.3f)});
+    // Seen from the middle of the table, as the ball sees the guard.
+    Pong::AddPaddle(scene.Add("Paddle", {{-0.5f, 0, 2.6f}, {0, 195, 0}}), 0, art::Detail::CloseUp).SetBool("Win", true);
+    Object& ball = scene.Add("Ball", {{2.6f, Pong::kBallHeight, -1.2f}, {0, -140, 0}, Vec3(1.2f)});
     ball.AddChild("Model").Add<MeshRenderer>({.mesh = Pong::BuildBallMesh(art::Detail::CloseUp)});
     Pong::AddFireTrail(ball);
-    Pong::AddBumperModel(scene.Add("Bumper", {{4.5f, 0, 4.5f}}));
+    Pong::AddBumperModel(scene.Add("Bumper", {{5.5f, 0, 3.5f}}));
 }
 
 const Registration registration({.game = 11, .pilot = Make<GoalGuardPilot>, .icon = BuildIcon});
