@@ -161,7 +161,6 @@ PickupMeshes BuildSizeDownMeshes() {
     return {BuildSizeDownMesh(), BuildPickupGlow(kShrinkPurple)};
 }
 
-
 void AddPickupModel(Object& pickup, const PickupMeshes& meshes) {
     AddModel(AddPickupBase(pickup, meshes.glow), "Pickup", meshes.body);
 }

@@ -80,8 +80,8 @@ private:
 };
 
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene,
-                     {.cameraPose = common::LookingDownAt({0.8f, 1.4f, 1.4f}, 44, 12.5f), .daylight = {.shadowRadius = 14}});
+    common::AddStage(
+        scene, {.cameraPose = common::LookingDownAt({0.8f, 1.4f, 1.4f}, 44, 12.5f), .daylight = {.shadowRadius = 14}});
     const art::MeshBuilder table(20);
     art::AddGround(table, Hex(0xCDEFFF));
     table.Disc(5, art::Matte(Hex(0xFFB3AB)), {{-0.5f, 0.01f, 4}});
