@@ -70,8 +70,9 @@ void AddPaddles(Scene& scene, const buttons::Seats<Game>& guards) {
         const int seat = guard->index;
         Object& slot = guard->object();
         slot.Add<BoxCollider>({.size = kPaddleSize, .centre = {0, kBallHeight, 0}});
-        // A little longer than the paddle, so that it reaches a corner at the end of its run.
-        slot.Add<BoxCollider>({.size = kPaddleSize + Vec3{0.2f, 0.6f, 0.3f}, .centre = {0, kBallHeight, 0}})
+        // A little longer than the paddle, so that it reaches a corner at the end of its run, but hardly deeper: a ball
+        // that turned back in the trigger before it touched the paddle would not speed up.
+        slot.Add<BoxCollider>({.size = kPaddleSize + Vec3{0.2f, 0.6f, 0.04f}, .centre = {0, kBallHeight, 0}})
             .AsTrigger();
         AddPaddle(slot, seat).object().Add<GuardCheer>().guard = guard;
 

@@ -16,6 +16,7 @@ TEST_F(GoalGuard, PaddleHitsSpeedTheBallUpAndASpeedUpWearsOffCompletely) {
         const float before = TheBall()->maxVelocity;
         Send(0, 0, 6);
         ASSERT_TRUE(RunUntil([&] { return TheBall()->maxVelocity > before; }, 1)) << "hit " << hit;
+        RunFor(0.2f);
     }
     EXPECT_FLOAT_EQ(TheBall()->maxVelocity, 27);
 
