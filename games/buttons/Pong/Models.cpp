@@ -134,21 +134,24 @@ MeshPtr BuildPickupGlow(Color color) {
     return glow.Build();
 }
 
+// Both lie face up, low over the table, so that they read from above however they turn.
 MeshPtr BuildSpeedUpMesh() {
-    const MeshBuilder mesh(50);
-    mesh.Cylinder(0.8f, 0.2f, kCream, {.euler = {90, 0, 0}});
+    const MeshBuilder built(50);
+    const MeshBuilder mesh = built.At({{0, -0.5f, 0}, {90, 0, 0}});
+    mesh.Cylinder(0.8f, 0.2f, Hex(0xFFE2B8), {.euler = {90, 0, 0}});
     mesh.Extrude(Bolt(), 0.32f, 0.06f, Paint(kOrange, 1, 0.3f), {.scale = Vec3(0.75f)});
-    return mesh.Build();
+    return built.Build();
 }
 
 MeshPtr BuildSizeDownMesh() {
-    const MeshBuilder mesh(50);
-    mesh.Cylinder(0.8f, 0.2f, kCream, {.euler = {90, 0, 0}});
-    mesh.Sphere(0.28f, Paint(kShrinkPurple, 1, 0.2f), {{0, 0, 0.1f}});
+    const MeshBuilder built(50);
+    const MeshBuilder mesh = built.At({{0, -0.5f, 0}, {90, 0, 0}});
+    mesh.Cylinder(0.8f, 0.2f, Hex(0xE6D6FF), {.euler = {90, 0, 0}});
+    mesh.Sphere(0.32f, Paint(kShrinkPurple, 1, 0.2f), {{0, 0, 0.1f}});
     for (const float side : kSides) {
-        mesh.Extrude(Arrow(), 0.2f, 0.04f, kInk, {{side * 0.52f, 0, 0.1f}, {0, 0, side * 90}, Vec3(0.7f)});
+        mesh.Extrude(Arrow(), 0.2f, 0.04f, kShrinkPurple, {{side * 0.55f, 0, 0.12f}, {0, 0, side * 90}, Vec3(0.7f)});
     }
-    return mesh.Build();
+    return built.Build();
 }
 
 }  // namespace

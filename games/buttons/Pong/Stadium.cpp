@@ -22,8 +22,8 @@ namespace {
 constexpr float kFloor = -2.6f;                   // The stadium's floor, below the table top.
 constexpr float kPocket = 1.2f;                   // From a goal line to the back of its pocket.
 constexpr float kFrame = kHalf + kPocket + 1.6f;  // Half the width of the whole table.
-constexpr Color kAir = Hex(0xCDEFFF);
-constexpr Color kAirHoles = Hex(0xA3D8F2);
+constexpr Color kAir = Hex(0xBDE7FB);
+constexpr Color kAirHoles = Hex(0x93CDEE);
 constexpr Color kLines = Hex(0x7CC4EE);
 constexpr Color kFrameBlue = Hex(0x3C56B8);
 constexpr Color kArenaFloor = Hex(0x5A4FB8);

@@ -23,6 +23,9 @@ enum class Clips {
     timetick2
 };
 
+// Only names the music's type; a tune is picked by its place in the list.
+enum class MusicClips { song1 };
+
 struct Game;
 class GameManager;
 class GUIController;
