@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "art/cast/Character.h"
 #include "art/effects/Streams.h"
 #include "art/scenery/FrozenIsland.h"
@@ -15,8 +18,9 @@ namespace {
 using ZuziDuvev::PlayerController;
 using ZuziDuvev::SnowBall;
 
-// Keeps out of the way of every ball, and of where a falling one will land. A seat that plays badly looks late and
-// only minds the balls that are nearly on it.
+// Looks where it could be in a moment, and goes to the safest of those places: away from every ball, from where a
+// falling one will land, from the walls and from the others' shoves. A seat that plays badly looks late and only minds
+// the balls that are nearly on it.
 class SnowFightPilot : public Pilot {
 protected:
     void OnStart() override {
@@ -30,37 +34,48 @@ protected:
             return fingers().Lift(seat);
         }
         if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.6f)) return;
-        const Vec3 away = AwayFromDanger(players_[seat]->transform().Position(), Tries(seat) ? 5.5f : 1.2f);
-        if (Length(away) < 0.05f) return fingers().Lift(seat);
-        fingers().SteerAlong(seat, away);
+        const Vec3 at = Flat(players_[seat]->transform().Position());
+        const float margin = Tries(seat) ? 4.5f : 1;
+        Vec3 best = kZero;
+        float leastDanger = DangerAt(seat, at, margin) - 0.05f;  // Standing still wins a tie.
+        for (int i = 0; i < kHeadings; ++i) {
+            const Vec3 heading = AngleAxis(i * 360.0f / kHeadings, kUp) * kForward;
+            float danger = 0;
+            for (const float step : {0.35f, 0.7f, 1.0f}) {
+                danger = std::max(danger, DangerAt(seat, at + heading * (kLookAhead * step), margin));
+            }
+            if (danger < leastDanger) std::tie(best, leastDanger) = std::pair(heading, danger);
+        }
+        best == kZero ? fingers().Lift(seat) : fingers().SteerAlong(seat, best);
     }
 
 private:
-    Vec3 AwayFromDanger(Vec3 at, float margin) const {
-        Vec3 away = kZero;
+    static constexpr int kHeadings = 16;
+    static constexpr float kLookAhead = 3.5f;  // What a character covers in about a third of a second.
+    static constexpr float kWallMargin = 5;
+
+    float DangerAt(int seat, Vec3 point, float margin) const {
+        float danger = 0;
         for (const Ref<SnowBall>& ball : scene().FindAll<SnowBall>()) {
             const float radius = ball->transform().LocalScale().x / 2;
-            // Where it will be in a moment, on the floor.
-            const Vec3 soon = Flat(ball->transform().Position() + ball->body->Velocity() * 0.3f);
-            const Vec3 offset = Flat(at) - soon;
-            const float gap = Length(offset) - radius - 1.3f;
-            if (gap > margin) continue;
-            const float weight = (margin - gap) / margin;
-            away += Normalized(offset) * weight * weight * 3.0f;
+            const Vec3 soon = Flat(ball->transform().Position() + ball->body->Velocity() * 0.4f);
+            const float gap = Length(point - soon) - radius - 1.3f;
+            if (gap < margin) danger += Square((margin - gap) / margin) * (gap < 0 ? 4 : 1);
         }
-        if (Length(away) < 0.05f) return kZero;
-        // Away from the walls, which leave nowhere to go.
-        const Vec3 fromEdge{EdgePush(at.x, borders_->LEFT.x, borders_->RIGHT.x), 0,
-                            EdgePush(at.z, borders_->BOTTOM.z, borders_->TOP.z)};
-        return away + fromEdge * 2.0f + Flat(-at) * 0.02f;
+        for (const Ref<PlayerController>& other : players_) {
+            if (other->index == seat || !other->object().IsActive() || !Tries(seat)) continue;
+            const float gap = Length(point - Flat(other->transform().Position()));
+            if (gap < 4) danger += Square((4 - gap) / 4) * 0.5f;
+        }
+        // Near a wall there is only one way to go, and in a corner none.
+        const float nearX =
+            std::max({borders_->LEFT.x + kWallMargin - point.x, point.x - borders_->RIGHT.x + kWallMargin, 0.0f});
+        const float nearZ =
+            std::max({borders_->BOTTOM.z + kWallMargin - point.z, point.z - borders_->TOP.z + kWallMargin, 0.0f});
+        return danger + (nearX + nearZ) * 0.15f;
     }
 
-    static float EdgePush(float value, float low, float high) {
-        constexpr float kNear = 4;
-        if (value < low + kNear) return (low + kNear - value) / kNear;
-        if (value > high - kNear) return -(value - high + kNear) / kNear;
-        return 0;
-    }
+    static float Square(float value) { return value * value; }
 
     PerSeat<Ref<PlayerController>> players_;
     Ref<BorderPoints> borders_;
