@@ -14,9 +14,9 @@
 namespace kb::ZuziDuvev {
 namespace {
 
-// The rink's floor, inside its wall of ice blocks. Balls are 5 to 6.5 across, a character 2.6.
+// The rink's floor, inside its wall of ice blocks. Balls are 5 to 6.5 across, a character about 3.
 constexpr Vec2 kRink{20, 11};
-constexpr float kCharacterScale = 2;
+constexpr float kCharacterScale = 2.4f;
 constexpr float kWallFace = 1.2f;     // From the rink's edge to the inner face of its wall.
 constexpr float kWallHeight = 8;      // Well over the balls, which would otherwise roll out.
 constexpr float kLargestBall = 6.5f;  // Across.

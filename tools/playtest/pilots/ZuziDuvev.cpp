@@ -53,13 +53,14 @@ private:
     static constexpr int kHeadings = 16;
     static constexpr float kLookAhead = 3.5f;  // What a character covers in about a third of a second.
     static constexpr float kWallMargin = 5;
+    static constexpr float kCharacterRadius = 1.6f;
 
     float DangerAt(int seat, Vec3 point, float margin) const {
         float danger = 0;
         for (const Ref<SnowBall>& ball : scene().FindAll<SnowBall>()) {
             const float radius = ball->transform().LocalScale().x / 2;
             const Vec3 soon = Flat(ball->transform().Position() + ball->body->Velocity() * 0.4f);
-            const float gap = Length(point - soon) - radius - 1.3f;
+            const float gap = Length(point - soon) - radius - kCharacterRadius;
             if (gap < margin) danger += Square((margin - gap) / margin) * (gap < 0 ? 4 : 1);
         }
         for (const Ref<PlayerController>& other : players_) {
