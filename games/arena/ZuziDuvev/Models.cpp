@@ -64,6 +64,8 @@ MeshPtr SnowBallMesh(Detail detail) {
     constexpr Paint kPacked{Hex(0xFAFDFF), 0.3f};
     constexpr Paint kShade = Matte(Hex(0xE2EFFF));
     ball.Sphere(0.5f, kPacked);
+    // The lumps are small, and need few faces.
+    const MeshBuilder lumps = ball.Finer(0.5f);
     Generator random(7);
     constexpr int kLumps = 34;
     for (int j = 0; j < kLumps; ++j) {
@@ -73,7 +75,7 @@ MeshPtr SnowBallMesh(Detail detail) {
         const float k = random.Float(0.13f, 0.24f) * 0.5f;
         const Vec3 normal{r * std::cos(a), y, r * std::sin(a)};
         const Pose lump{normal * 0.49f, ToEuler(LookRotation(normal, std::abs(y) > 0.9f ? kForward : kUp))};
-        ball.Ellipsoid({k, k, k * 0.36f}, j % 3 ? kPacked : kShade, lump);
+        lumps.Ellipsoid({k, k, k * 0.36f}, j % 3 ? kPacked : kShade, lump);
     }
     return ball.Build();
 }

@@ -35,6 +35,7 @@ protected:
         }
         if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.6f)) return;
         const Vec3 at = Flat(players_[seat]->transform().Position());
+        balls_ = scene().FindAll<SnowBall>();
         const float margin = Tries(seat) ? 4.5f : 1;
         Vec3 best = kZero;
         float leastDanger = DangerAt(seat, at, margin) - 0.05f;  // Standing still wins a tie.
@@ -57,7 +58,7 @@ private:
 
     float DangerAt(int seat, Vec3 point, float margin) const {
         float danger = 0;
-        for (const Ref<SnowBall>& ball : scene().FindAll<SnowBall>()) {
+        for (const Ref<SnowBall>& ball : balls_) {
             const float radius = ball->transform().LocalScale().x / 2;
             const Vec3 soon = Flat(ball->transform().Position() + ball->body->Velocity() * 0.4f);
             const float gap = Length(point - soon) - radius - kCharacterRadius;
@@ -79,6 +80,7 @@ private:
     static float Square(float value) { return value * value; }
 
     PerSeat<Ref<PlayerController>> players_;
+    std::vector<Ref<SnowBall>> balls_;  // As they are now.
     Ref<BorderPoints> borders_;
 };
 
