@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "art/cast/Character.h"
+#include "art/effects/Bursts.h"
 #include "art/effects/Streams.h"
 #include "art/scenery/FrozenIsland.h"
 #include "core/BorderPoints.h"
@@ -84,23 +85,25 @@ private:
     Ref<BorderPoints> borders_;
 };
 
+// The fox runs from a ball that has just flattened the cat.
 void BuildIcon(Scene& scene) {
     common::AddStage(scene,
-                     {.cameraPose = common::LookingDownAt({1, 1.5f, 1}, 30, 22), .daylight = {.shadowRadius = 30}});
+                     {.cameraPose = common::LookingDownAt({0.5f, 1.5f, 2}, 32, 21), .daylight = {.shadowRadius = 30}});
     art::AddFrozenIsland(scene, {20, 11});
     const MeshPtr ball = ZuziDuvev::SnowBallMesh(art::Detail::CloseUp);
-    art::AddModel(scene.Add("SnowBall", {{5.5f, 2.9f, 5}, {20, -30, 10}, Vec3(5.8f)}), "Model", ball);
-    art::AddModel(scene.Add("SnowBall", {{-8, 2.6f, 12}, {-10, 60, 0}, Vec3(5.2f)}), "Model", ball);
+    art::AddModel(scene.Add("SnowBall", {{-3.5f, 3, 6.5f}, {20, -30, 10}, Vec3(6)}), "Model", ball);
+    art::AddModel(scene.Add("SnowBall", {{8.5f, 2.7f, 10}, {-10, 60, 0}, Vec3(5.4f)}), "Model", ball);
 
-    Object& fox = scene.Add("Fox", {{-2, 0, 0}, {0, 230, 0}, Vec3(2.2f)});
+    Object& fox = scene.Add("Fox", {{-1, 0, 0}, {0, 160, 0}, Vec3(2.4f)});
     art::AddCharacter(
         fox, 0, {.controller = art::MakeController({{"Run", art::clips::Run()}}), .detail = art::Detail::CloseUp});
     art::AddFootDust(fox, {.playOnWake = true}).Play();
-    Object& cat = scene.Add("Cat", {{1.5f, 0, 3.5f}, {0, 200, 0}, Vec3(2.1f)});
+    Object& cat = scene.Add("Cat", {{4.5f, 0, 4.5f}, {0, 215, 0}, Vec3(2.3f)});
     art::AddCharacter(
         cat, 3,
         {.controller = art::MakeController({{"Dead", art::clips::KnockedOver()}}), .detail = art::Detail::CloseUp});
     art::AddStunStars(*cat.FindChild(art::parts::kCrown), {.playOnWake = true}).Play();
+    art::AddPoof(cat, {.scale = 0.8f, .position = {0.8f, 0.2f, 0.8f}, .playOnWake = true}).Play();
 }
 
 const Registration registration({.game = 7, .pilot = Make<SnowFightPilot>, .icon = BuildIcon});
