@@ -78,6 +78,16 @@ TEST_F(SnowFightMatch, TheLastOneStandingWinsOnce) {
     }
 }
 
+TEST_F(SnowFightMatch, ANameWithoutASlotEliminatesNobody) {
+    Start(2);
+    Calm();
+    for (const char* name : {"Player0", "Player5", "Referee", ""}) Manager().EliminateThePlayer(name);
+    RunFrames();
+    EXPECT_TRUE(Manager().EliminatedPlayers.empty());
+    EXPECT_EQ(TimesHeard("eliminated"), 0);
+    EXPECT_EQ(Status(), "Play");
+}
+
 TEST_F(SnowFightMatch, PausingClearsTheFieldAndHalvesTheMusic) {
     Start(4);
     RunFor(2);

@@ -68,6 +68,40 @@ TEST_F(SnowBalls, DropWhereTheSpawnerIsButNeverOutsideTheirBorders) {
     EXPECT_LE(borders.RIGHT.x + 3.25f, Player(0).pMovement->borders->RIGHT.x + 0.3f);
 }
 
+TEST_F(SnowBalls, TheSpawnerRoamsTheWholeRink) {
+    Start(2);
+    const BorderPoints& borders = *Spawner().spawnBorders;
+    Vec2 low{0, 0}, high{0, 0};
+    RunUntil(
+        [&] {
+            const Vec3 at = Spawner().transform().Position();
+            low = glm::min(low, Vec2{at.x, at.z});
+            high = glm::max(high, Vec2{at.x, at.z});
+            return false;
+        },
+        60);
+    EXPECT_LT(low.x, borders.LEFT.x * 0.8f);
+    EXPECT_GT(high.x, borders.RIGHT.x * 0.8f);
+    EXPECT_LT(low.y, borders.BOTTOM.z * 0.8f);
+    EXPECT_GT(high.y, borders.TOP.z * 0.8f);
+}
+
+TEST_F(SnowBalls, AreNotWornDownWhileTheyGrow) {
+    Start(2);
+    Calm();
+    // One that had burst with its time nearly out.
+    Object& used = Manager().ballPool->Get();
+    used.Get<SnowBall>()->ballLifeTimeCounter = 0.01f;
+    used.SetLocalScale(0);
+    Manager().ballPool->Release(used);
+    Spawner().SpawnBall();
+    ASSERT_TRUE(used.IsActive());
+    RunFor(0.2f);
+    EXPECT_TRUE(used.IsActive());
+    EXPECT_EQ(TimesHeard("snowExplode"), 0);
+    EXPECT_GE(used.LocalScale().x, 5 * SnowBall::kShrink);
+}
+
 TEST_F(SnowBalls, WearDownEveryFiveSecondsAndBurstOnceTheyAreSmall) {
     Start(2);
     Calm();
