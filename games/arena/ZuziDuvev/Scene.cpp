@@ -27,7 +27,7 @@ common::Stage AddStage(Scene& scene) {
     const common::Stage stage = common::AddStage(
         scene, {.cameraPose = common::LookingDownAt({0, 0, 0.6f}, 72, 30), .daylight = {.shadowRadius = 36}});
     std::vector<Vec3> reach;
-    for (const Vec2 point : art::RoundedRectangle((kRink + 1.4f) * 2.0f, 3.5f)) reach.push_back({point.x, 0, point.y});
+    for (const Vec2& point : art::RoundedRectangle((kRink + 1.4f) * 2.0f, 3.5f)) reach.push_back({point.x, 0, point.y});
     common::ZoomToFit(stage.camera, reach, {.edge = 20, .controls = 125});
     return stage;
 }

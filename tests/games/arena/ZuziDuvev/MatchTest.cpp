@@ -134,8 +134,8 @@ TEST_F(SnowFightMatch, TheBackKeyDuringTheCelebrationOnlyPullsTheCameraHome) {
 }
 
 TEST_F(SnowFightMatch, TheWinnerIsInTheCameraForTheWholeCelebration) {
-    for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1260, 540}}) {
-        for (const Vec3 spot : {Vec3{-19, 0, -10}, Vec3{19, 0, 10}, Vec3{0, 0, 0}, Vec3{-19, 0, 10}}) {
+    for (const glm::ivec2& size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1260, 540}}) {
+        for (const Vec3& spot : {Vec3{-19, 0, -10}, Vec3{19, 0, 10}, Vec3{0, 0, 0}, Vec3{-19, 0, 10}}) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at " << spot.x << ", " << spot.z);
             Resize(size);
             Start(2);
