@@ -1,10 +1,14 @@
 #pragma once
 
 #include "art/mesh/Assembler.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace kb::ZuziDuvev {
+
+// The family's animator states, with a cheer that faces the camera.
+ControllerPtr CastController();
 
 // A snowball 1 across around its origin: the spawner gives it its size.
 MeshPtr SnowBallMesh(art::Detail detail = art::Detail::Game);

@@ -89,8 +89,9 @@ void AddFloorAndWalls(Scene& scene) {
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage) {
     BorderPoints& borders = AddBorders(scene, {.halfWidth = kRink.x - 0.3f, .halfDepth = kRink.y - 0.3f});
     const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(12, 6));
+    const ControllerPtr cast = CastController();
     for (const Ref<PlayerController>& player : players) {
-        arena::DressSlot<Game>(*player, {.scale = kCharacterScale});
+        arena::DressSlot<Game>(*player, {.scale = kCharacterScale, .controller = cast});
         arena::AddPush<Game>(*player, kCharacterScale);
         Object& slot = player->object();
         player->pPhysics->crashFX = AddCrashBurst(slot);
