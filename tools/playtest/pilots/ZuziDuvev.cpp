@@ -34,10 +34,10 @@ protected:
         if (Status() != "Play" || !players_[seat]->IsStatusEqualsTo(ZuziDuvev::PlayerStatus::Play)) {
             return fingers().Lift(seat);
         }
-        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.6f)) return;
+        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.8f)) return;
         const Vec3 at = Flat(players_[seat]->transform().Position());
         balls_ = scene().FindAll<SnowBall>();
-        const float margin = Tries(seat) ? 4.5f : 1;
+        const float margin = Tries(seat) ? 4.5f : 0.5f;
         Vec3 best = kZero;
         float leastDanger = DangerAt(seat, at, margin) - 0.05f;  // Standing still wins a tie.
         for (int i = 0; i < kHeadings; ++i) {
