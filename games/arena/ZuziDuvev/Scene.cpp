@@ -17,9 +17,10 @@ namespace {
 // The rink's floor, inside its wall of ice blocks. Balls are 5 to 6.5 across, a character about 3.
 constexpr Vec2 kRink{20, 11};
 constexpr float kCharacterScale = 2.4f;
-constexpr float kWallFace = 1.2f;     // From the rink's edge to the inner face of its wall.
-constexpr float kWallHeight = 8;      // Well over the balls, which would otherwise roll out.
-constexpr float kLargestBall = 6.5f;  // Across.
+constexpr float kWallFace = 1.2f;       // From the rink's edge to the inner face of its wall.
+constexpr float kWallThickness = 1.2f;  // Of its blocks.
+constexpr float kWallHeight = 8;        // Well over the balls, which would otherwise roll out.
+constexpr float kLargestBall = 6.5f;    // Across.
 
 common::Stage AddStage(Scene& scene) {
     // High enough to see the whole rink, and low enough that the celebration's halved height and tilt still hold the
@@ -56,8 +57,8 @@ void AddFloorAndWalls(Scene& scene) {
     const auto addWall = [&](Vec3 inner, float heading, float length) {
         // `inner` is the middle of its face, which looks along the heading's -x.
         const Quat turn = AngleAxis(heading, kUp);
-        Object& wall = walls.AddChild("Wall", {inner + turn * kRight * (kWallFace / 2), {0, heading, 0}});
-        wall.Add<BoxCollider>({.size = {kWallFace, kWallHeight, length}, .centre = {0, kWallHeight / 2, 0}})
+        Object& wall = walls.AddChild("Wall", {inner + turn * kRight * (kWallThickness / 2), {0, heading, 0}});
+        wall.Add<BoxCollider>({.size = {kWallThickness, kWallHeight, length}, .centre = {0, kWallHeight / 2, 0}})
             .WithSurface(0.1f, 0.5f);
         wall.Add<Wall>();
     };

@@ -36,7 +36,7 @@ void Spawner::SpawnBall() {
     const float z = Clamp(here.z, spawnBorders->BOTTOM.z, spawnBorders->TOP.z);
 
     Object& ball = ballPool->Get();
-    if (++ballCount % 3 == 0 && spawnTimeDecreaser >= 0.5f) spawnTimeDecreaser -= kShortestInterval;
+    if (++ballCount % 3 == 0 && spawnTimeDecreaser >= 0.5f) spawnTimeDecreaser -= kQuickening;
 
     SnowBall& snowBall = *ball.Get<SnowBall>();
     snowBall.t = tween::Scale(ball, random::Float(5, 6.5f), 0.1f);

@@ -20,7 +20,7 @@ public:
     float spawnTimeConstant2 = 4;
     int ballCount = 0;  // Since the last reset.
 
-    static constexpr float kShortestInterval = 0.25f;
+    static constexpr float kQuickening = 0.25f;  // Of the first stream, at every third ball, down to this much.
 
     void SpawnBall();
     void ResetTheDecreaser();
