@@ -56,6 +56,11 @@ def crackle(count, seconds, low, high):
     return scatter(count, seconds, lambda: puff(0.025, rng.uniform(low, high), 2.5))
 
 
+def sprinkle(count, seconds, grain):
+    """Like `scatter`, but as thick and as loud at the end as at the start, for a loop."""
+    return mix(grain().at(rng.uniform(0, seconds)) for _ in range(count)).normalised()
+
+
 def debris(count, seconds, low, high):
     return scatter(count, seconds, lambda: wood(rng.uniform(low, high), 0.07))
 
@@ -241,6 +246,9 @@ GROUPS = {
         "explosion": ("boom; `explosion`, `explosionBall`", lambda: blast(1.0, 85) + crackle(14, 0.6, 800, 3000) * 0.25),
         "explosion-big": ("rolling boom with debris; `explosionNuke`", lambda: blast(1.9, 65) + blast(1.2, 80).at(0.14) * 0.6 + debris(14, 1.2, 300, 1200).at(0.2) * 0.25),
         "confetti": ("party popper; `confetti_shot`, `confetti_pop`", lambda: bubble(260, 0.07) + puff(0.08, 1800).driven(3) + crackle(26, 0.5, 3500, 8000).at(0.04) * 0.35),
+        "confetti-loop": ("poppers and clapping over falling confetti; a `confetti_shot` that loops",
+                          lambda: (applause(4.6) * 0.3 + sprinkle(160, 4.25, lambda: puff(0.025, rng.uniform(3500, 8000), 2.5)) * 0.2
+                                   + sprinkle(5, 4, lambda: bubble(rng.uniform(230, 300), 0.07) + puff(0.08, 1800).driven(3)) * 0.5).cut(4.25)),
         "firework-1": ("whistle, bang and glitter", lambda: tone(0.4, (1100, 2600), vibrato=(30, 0.02)).shaped(0.6, 1, 0.3) * 0.3 + blast(0.6, 120).at(0.4) + crackle(30, 0.7, 2500, 7000).at(0.55) * 0.5),
         "firework-2": ("double bang and crackle", lambda: blast(0.5, 140) + blast(0.5, 110).at(0.17) * 0.7 + crackle(45, 0.9, 2000, 7000).at(0.25) * 0.7),
     },
