@@ -126,6 +126,20 @@ TEST_F(PuckPutt, ThePuckThatKeepsSlidingIsStoppedDeadAndTheTurnPasses) {
     EXPECT_TRUE(RunUntilTheTurnPasses(shooter, 1));
 }
 
+TEST_F(PuckPutt, APuckThatHitsAWaitingOneIsThrownBackAndTheOtherStaysPut) {
+    Start(2);
+    PlayerController& puck = Current();
+    PlayerController& other = Seat(1 - puck.index);
+    const Vec3 ahead = Puck(puck) + Vec3{5, 0, 0};
+    other.transform().SetPosition(ahead);
+    RunFrames(1);
+    Flick(kRight, 5);
+    ASSERT_TRUE(RunUntil([&] { return TimesHeard("collide_pucks") > 0; }, 2));
+    RunFrames(2);
+    EXPECT_LT(puck.pPhysics->body->Velocity().x, 0);
+    EXPECT_TRUE(Near(Puck(other), ahead, 0.01f));
+}
+
 TEST_F(PuckPutt, TheCurrentPuckInAHoleMovesOnAndTheTurnPassesAsItLands) {
     Start(2);
     const int shooter = Current().index;
