@@ -1,0 +1,76 @@
+#include "art/scenery/Layout.h"
+#include "art/scenery/Terrain.h"
+#include "games/common/Stage.h"
+#include "games/tap/Virazoru/Ball.h"
+#include "games/tap/Virazoru/GameManager.h"
+#include "games/tap/Virazoru/Models.h"
+#include "games/tap/Virazoru/PlayerController.h"
+#include "games/tap/Virazoru/PlayerMovementController.h"
+#include "games/tap/Virazoru/PlayerPhysicsController.h"
+#include "tools/playtest/Pilot.h"
+
+namespace kb::playtest {
+namespace {
+
+using Virazoru::Ball;
+using Virazoru::GameManager;
+
+constexpr float kBulletSpeed = 25;
+
+// The turn, in degrees from -180 to 180, from where the barrel points to where the ball is.
+float AimError(const Virazoru::PlayerController& tank, Vec3 ball) {
+    const Transform& muzzle = *tank.pPhysics->bulletSpawnPosition;
+    return DeltaAngle(Heading(Flat(muzzle.Right())), Heading(Flat(ball - muzzle.Position())));
+}
+
+// Watches the barrel sweep and fires as it comes round to the ball, a reaction early so that the shot lands. A seat
+// that plays badly fires now and then, wherever it points.
+class BombBouncePilot : public Pilot {
+protected:
+    void Play(int seat) override {
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (Status() != "Play" || !manager || !manager->Players[seat]) return;
+        const Virazoru::PlayerController& tank = *manager->Players[seat];
+        if (!tank.pPhysics->bulletSpawnPosition || tank.pMovement->didShot) return;
+        if (!Tries(seat)) {
+            if (time::Now() >= nextWild_[seat]) {
+                fingers().Tap(seat);
+                nextWild_[seat] = time::Now() + dice().Float(2.5f, 6);
+            }
+            return;
+        }
+        const Ref<Ball> ball = scene().Find<Ball>();
+        if (!ball || ball->didExplode) return;
+        // Leads the ball by the bullet's flight.
+        const Vec3 target = ball->transform().Position();
+        const float flight = Length(target - tank.transform().Position()) / kBulletSpeed;
+        const float error = AimError(tank, target + ball->body->Velocity() * flight);
+        const float sweep = DeltaAngle(lastError_[seat], error) / std::max(time::Delta(), 1e-3f);
+        lastError_[seat] = error;
+        // Where the barrel will point when the finger lands, give or take a person's timing.
+        const float soon = error + sweep * (time::Delta() + dice().Float(-0.03f, 0.03f));
+        if (std::abs(soon) < 3) fingers().Tap(seat);
+    }
+
+private:
+    PerSeat<float> lastError_{};
+    PerSeat<double> nextWild_{};
+};
+
+void BuildIcon(Scene& scene) {
+    common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 1, 0}, 30, 20), .daylight = {.shadowRadius = 20}});
+    const art::MeshBuilder ground(16);
+    art::AddCheckeredFloor(ground, {60, 60}, 3, Hex(0xF2DDB6), Hex(0xE8CFA2));
+    art::AddScenery(scene, "Floor", ground.Build());
+    Object& left = scene.Add("Tank", {{-4.5f, 0, 0.5f}, {0, 60, 0}, Vec3(1.5f)});
+    scene.Instantiate(Virazoru::TankModel(0), left);
+    Object& right = scene.Add("Tank", {{5, 0, 3}, {0, -120, 0}, Vec3(1.5f)});
+    scene.Instantiate(Virazoru::TankModel(1), right);
+    Object& ball = scene.Instantiate(Virazoru::BallModel(), {0.5f, 1, -1});
+    ball.Get<RigidBody>()->isKinematic = true;
+}
+
+const Registration registration({.game = 20, .pilot = Make<BombBouncePilot>, .icon = BuildIcon});
+
+}  // namespace
+}  // namespace kb::playtest
