@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/Math.h"
 
 namespace kb::Virazoru {
@@ -12,6 +14,9 @@ inline constexpr float kFieldFrom = 12.2f;  // To the end of the pit.
 inline constexpr float kFuseFrom = 9.8f;    // To the field.
 inline constexpr float kTankX = 14.4f;
 inline constexpr float kWallThickness = 1;
+// The floor falls gently from a ridge down the middle to the fields, so that the ball never rests for long.
+inline constexpr float kFloorTilt = 3;  // Degrees.
+inline const float kRidgeHeight = kFieldFrom * std::tan(Radians(kFloorTilt));
 
 // The tank's model is made at 0.4 under a base that is this large.
 inline constexpr float kMeshBaseScale = 4;

@@ -161,9 +161,10 @@ MeshPtr FuseMesh() {
     return mesh.Build();
 }
 
-void BuildBall(Object& object) {
+void BuildBall(Object& object, const BallTuning& tuning) {
     Ball& ball = object.Add<Ball>();
-    object.Add<RigidBody>({.mass = 2, .drag = 0.12f, .angularDrag = 0.4f, .maxAngularVelocity = 30});
+    ball.bounceForce = tuning.bounceForce;
+    object.Add<RigidBody>({.mass = tuning.mass, .drag = tuning.drag, .angularDrag = 0.4f, .maxAngularVelocity = 30});
     object.Add<SphereCollider>({.radius = kBallRadius}).WithSurface(0.6f, 0.55f);
     Object& model = object.AddChild("Model");
     model.Add<MeshGroup>();
@@ -222,8 +223,8 @@ Template TankModel(int seat) {
     return {"Tank", [seat](Object& root) { BuildTank(root, seat); }};
 }
 
-Template BallModel() {
-    return {"Ball", BuildBall};
+Template BallModel(BallTuning tuning) {
+    return {"Ball", [tuning](Object& ball) { BuildBall(ball, tuning); }};
 }
 
 Template BulletModel() {
@@ -275,11 +276,15 @@ void AddArenaScenery(Scene& scene) {
     const Outline rim = RoundedRectangle(pit + 2 * kWallThickness, 1.5f);
     // The garden lies at the height of the pit's rim.
     AddGround(mesh, kGrass, {{0, kPitDepth, 0}}, {rim});
-    AddCheckeredFloor(mesh, {2 * kFuseFrom, pit.y}, 3, kFloor, kFloorDark);
     for (const float side : kSides) {
-        // The fuse zones, in warning stripes.
-        const MeshBuilder zone = mesh.At({{side * (kFuseFrom + kFieldFrom) / 2, 0, 0}});
-        const float width = kFieldFrom - kFuseFrom;
+        // Each half of the floor, tilted down from the ridge to the field.
+        const MeshBuilder half = mesh.At({{side * kFieldFrom / 2, kRidgeHeight / 2, 0}, {0, 0, -side * kFloorTilt}});
+        const float length = kFieldFrom / std::cos(Radians(kFloorTilt));
+        const float floor = length * kFuseFrom / kFieldFrom;
+        AddCheckeredFloor(half.At({{side * (floor - length) / 2, 0, 0}}), {floor, pit.y}, 3, kFloor, kFloorDark);
+        // The fuse zone, in warning stripes.
+        const float width = length - floor;
+        const MeshBuilder zone = half.At({{side * (length - width) / 2, 0, 0}});
         zone.Tile({width, pit.y}, Matte(kInk));
         for (float z = -kPitHalfWidth + 0.6f; z < kPitHalfWidth; z += 1.6f) {
             zone.Patch({{-width / 2, z - 0.4f}, {width / 2, z + 0.8f}, {width / 2, z + 1.4f}, {-width / 2, z + 0.2f}},

@@ -20,6 +20,10 @@ namespace {
 
 using art::kSides;
 
+// Each throws a ball of mass 1 this many units a second, against a bullet's 6 (Ball::bounceForce 300).
+constexpr float kSideWallThrow = 250;  // 5
+constexpr float kDividerThrow = 650;   // 13: off the dividers and shutters, back over the ridge.
+
 struct Stage {
     Object& canvas;
     Camera& camera;
@@ -69,14 +73,20 @@ Object& AddBlock(Object& parent, std::string name, Vec3 origin, Vec3 centre, Vec
 
 void AddPit(Scene& scene) {
     Object& pit = scene.Add("Pit");
-    AddBlock(pit, "Floor", kZero, {0, -0.5f, 0}, {2 * kFieldFrom, 1, 2 * kPitHalfWidth});
+    const float length = kFieldFrom / std::cos(Radians(kFloorTilt));
+    for (const float side : kSides) {
+        const Vec3 normal{side * std::sin(Radians(kFloorTilt)), std::cos(Radians(kFloorTilt)), 0};
+        Object& floor = pit.AddChild(
+            "Floor", {Vec3{side * kFieldFrom / 2, kRidgeHeight / 2, 0} - normal * 0.5f, {0, 0, -side * kFloorTilt}});
+        floor.Add<BoxCollider>({.size = {length, 1, 2 * kPitHalfWidth}});
+    }
     const float wallY = kPitDepth / 2;
     const float wallHeight = kPitDepth + 2;
     for (const float end : kSides) {
         // Far behind the wall, so that the throw goes back across the pit.
         AddBlock(pit, "WallBounce", {0, kBallRadius, end * 60}, {0, wallY, end * (kPitHalfWidth + kWallThickness / 2)},
                  {2 * (kPitHalfLength + kWallThickness), wallHeight, kWallThickness})
-            .Add<WallBounce>();
+            .Add<WallBounce>({.bounceForce = kSideWallThrow});
     }
     for (const float side : kSides) {
         AddBlock(pit, "WallBack", kZero, {side * (kPitHalfLength + kWallThickness / 2), wallY, 0},
@@ -99,7 +109,7 @@ std::vector<Ref<Object>> AddMidWalls(Scene& scene) {
     for (const float side : kSides) {
         Object& wall = AddBlock(midWalls, "MidWall", {side * 40, kBallRadius, 0},
                                 {side * (kPitHalfLength - length / 2), kPitDepth / 2, 0}, {length, kPitDepth, 0.6f});
-        wall.Add<WallBounce>();
+        wall.Add<WallBounce>({.bounceForce = kDividerThrow});
         Object& model = wall.AddChild("Model", {{side * (kPitHalfLength - length / 2) - side * 40, -kBallRadius, 0}});
         model.SetLocalEuler({0, side < 0 ? 0.0f : 180.0f, 0});
         AddMidWallModel(model, length);
@@ -124,7 +134,7 @@ void AddField(Scene& scene, PlayerController& player) {
     const Vec3 centre{corner.side * (kFuseFrom - 0.3f), kPitDepth / 2, fieldZ};
     Object& front = AddBlock(scene.Add("FrontWalls"), fmt::format("FrontWall{}", player.index + 1), origin, centre,
                              {0.6f, kPitDepth, kPitHalfWidth});
-    front.Add<WallBounce>();
+    front.Add<WallBounce>({.bounceForce = kDividerThrow});
     AddShutterModel(front.AddChild("Model", {centre - origin - Vec3{0, kPitDepth / 2, 0}}), kPitHalfWidth);
     front.SetActive(false);
     player.frontWall = front;
@@ -169,7 +179,7 @@ void AddManager(Scene& scene, const tap::Seats<Game>& tanks) {
     Object& object = scene.Add("GameManager");
     GameManager& manager = object.Add<GameManager>();
     manager.Players = tanks;
-    manager.ballPref = BallModel();
+    manager.ballPref = BallModel({.mass = 1, .drag = 0.3f, .bounceForce = 300});
     manager.midWalls = AddMidWalls(scene);
 
     Object& effects = scene.Add("Effects");

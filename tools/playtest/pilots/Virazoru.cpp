@@ -35,14 +35,17 @@ protected:
         if (!Tries(seat)) {
             if (time::Now() >= nextWild_[seat]) {
                 fingers().Tap(seat);
-                nextWild_[seat] = time::Now() + dice().Float(2.5f, 6);
+                nextWild_[seat] = time::Now() + dice().Float(3, 7);
             }
             return;
         }
         const Ref<Ball> ball = scene().Find<Ball>();
         if (!ball || ball->didExplode) return;
-        // Leads the ball by the bullet's flight.
+        // Keeps its shot for a ball that is on its side or coming its way.
         const Vec3 target = ball->transform().Position();
+        const Vec3 toTank = Flat(tank.transform().Position() - target);
+        if (Length(toTank) > 17 && Dot(ball->body->Velocity(), Normalized(toTank)) < 1.5f) return;
+        // Leads the ball by the bullet's flight.
         const float flight = Length(target - tank.transform().Position()) / kBulletSpeed;
         const float error = AimError(tank, target + ball->body->Velocity() * flight);
         const float sweep = DeltaAngle(lastError_[seat], error) / std::max(time::Delta(), 1e-3f);
