@@ -19,9 +19,9 @@ inline constexpr float kFloorTilt = 3;  // Degrees.
 inline const float kRidgeHeight = kFieldFrom * std::tan(Radians(kFloorTilt));
 
 // The tank's model is made at 0.4 under a base that is this large.
-inline constexpr float kMeshBaseScale = 4;
+inline constexpr float kMeshBaseScale = 4.6f;
 inline constexpr float kTankScale = 0.4f;
-inline constexpr float kTankRadius = 1.55f;
+inline constexpr float kTankRadius = 1.75f;
 inline constexpr float kBallRadius = 1.3f;
 
 }  // namespace kb::Virazoru

@@ -36,6 +36,13 @@ void Ball::OnCollisionEnter(const Collision& collision) {
     SoundController::Instance()->PlayOnce(Clips::hitBounceBall, 0.3f);
 }
 
+// The floor slopes, so the ball is held where it was stopped until the match plays again.
+void Ball::OnPhysicsStep() {
+    const bool isHeld = !GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play);
+    if (isHeld && !body->isKinematic) body->Stop();
+    body->isKinematic = isHeld;
+}
+
 void Ball::PushAwayFrom(Vec3 position, float force) {
     body->AddForce(Normalized(transform().Position() - position) * force);
 }
@@ -65,11 +72,16 @@ Routine Ball::ExplosionRoutine(Ref<PlayerController> owner) {
     PatlamaEfckt->SetActive(true);
 
     // With two players each guards two fields.
-    if (owner->index >= manager.TotalPlayerCount) {
+    if (owner && owner->index >= manager.TotalPlayerCount) {
         owner = manager.GetPlayerByIndex(owner->index == 3 ? 0 : 1);
     }
-    owner->pPhysics->Explode(transform().Position());
-    manager.EliminateThePlayer(owner);
+    if (owner) {
+        owner->pPhysics->Explode(transform().Position());
+        manager.EliminateThePlayer(owner);
+    } else {
+        // A field whose tank has been cleared away: it is out already.
+        manager.CreateBall();
+    }
 
     co_await Seconds(2);
     object().Destroy(0.5f);

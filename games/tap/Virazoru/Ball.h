@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnWake() override { body = object().Get<RigidBody>(); }
+    void OnPhysicsStep() override;
 
 private:
     void PushAwayFrom(Vec3 position, float force);

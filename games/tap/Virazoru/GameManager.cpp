@@ -73,7 +73,7 @@ void GameManager::SetPlayerPositions(int nrPlayers) {
 }
 
 void GameManager::ResetStats(int) {
-    StartRoutine(CreateBallRoutine());
+    CreateBall();
     EliminatedPlayers.clear();
 }
 
@@ -90,7 +90,7 @@ void GameManager::EliminateThePlayer(Ref<PlayerController> player) {
         SoundController::Instance()->PlayOnce(Clips::frontWallPlacement, 1);
         player->frontWall->SetActive(true);
     }
-    StartRoutine(CreateBallRoutine());
+    CreateBall();
     if (IsEliminated(player)) return;
 
     player->SetStatusTo(PlayerStatus::Eliminated);

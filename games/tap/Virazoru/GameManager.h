@@ -32,6 +32,8 @@ public:
     // None if no slot has it.
     Ref<PlayerController> GetPlayerByIndex(int index) const;
     void EliminateThePlayer(Ref<PlayerController> player);
+    // Takes the ball away after a second, if there is one, and brings another.
+    void CreateBall() { StartRoutine(CreateBallRoutine()); }
 
     // The sparks, or the black puff, where something meets the ball or a bullet.
     void PlayClash(Vec3 point, bool black) const;

@@ -38,7 +38,7 @@ constexpr Color kCoping = Hex(0xFFF1D6);
 constexpr Color kHazard = Hex(0xFFB02E);
 constexpr Color kBomb = Hex(0x2C3157);
 constexpr int kRingSegments = 20;
-constexpr float kRingRadius = 2.35f;
+constexpr float kRingRadius = 2.6f;
 constexpr float kPieceMass = 0.3f;
 // The sweep starts with the countdown and starts again from wherever it has got to when the tank goes into play, a
 // little over 1.3 s later. From here it is then along one side wall, and sweeps to the other through straight ahead.
@@ -60,12 +60,12 @@ ReloadRing& AddReloadRing(Object& tank, int seat) {
     static MeshPtr segment;
     if (!segment) {
         const MeshBuilder arc(40);
-        arc.Torus(kRingRadius, 0.2f, Glowing(kWhite, 0.3f), {}, 360.0f / kRingSegments - 5);
+        arc.Torus(kRingRadius, 0.34f, Glowing(kWhite, 0.3f), {}, 360.0f / kRingSegments - 6);
         segment = arc.Build();
     }
     if (!tracks[seat]) {
         const MeshBuilder track(40);
-        track.WithoutShadow().Ring(kRingRadius - 0.32f, kRingRadius + 0.32f, Matte(Darker(kSeats[seat].shade, 0.25f)));
+        track.WithoutShadow().Ring(kRingRadius - 0.45f, kRingRadius + 0.45f, Matte(Darker(kSeats[seat].shade, 0.25f)));
         tracks[seat] = track.Build();
     }
     AddModel(ring, "Track", tracks[seat], {{0, -0.02f, 0}});
