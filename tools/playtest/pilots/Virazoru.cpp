@@ -35,7 +35,7 @@ protected:
         if (!Tries(seat)) {
             if (time::Now() >= nextWild_[seat]) {
                 fingers().Tap(seat);
-                nextWild_[seat] = time::Now() + dice().Float(3, 7);
+                nextWild_[seat] = time::Now() + dice().Float(4, 9);
             }
             return;
         }
