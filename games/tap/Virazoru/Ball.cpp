@@ -38,7 +38,8 @@ void Ball::OnCollisionEnter(const Collision& collision) {
 
 // The floor slopes, so the ball is held where it was stopped until the match plays again.
 void Ball::OnPhysicsStep() {
-    const bool isHeld = !GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play);
+    const Ref<GameManager> manager = GameManager::Instance();
+    const bool isHeld = !manager || !manager->IsStatusEqualsTo(GameStatus::Play);
     if (isHeld && !body->isKinematic) body->Stop();
     body->isKinematic = isHeld;
 }

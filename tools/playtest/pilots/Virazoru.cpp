@@ -7,6 +7,7 @@
 #include "games/tap/Virazoru/PlayerController.h"
 #include "games/tap/Virazoru/PlayerMovementController.h"
 #include "games/tap/Virazoru/PlayerPhysicsController.h"
+#include "games/tap/Virazoru/Tower.h"
 #include "tools/playtest/Pilot.h"
 
 namespace kb::playtest {
@@ -61,15 +62,24 @@ private:
 };
 
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 1, 0}, 30, 20), .daylight = {.shadowRadius = 20}});
+    common::AddStage(
+        scene, {.cameraPose = common::LookingDownAt({0.2f, 1.2f, 0.6f}, 34, 16.5f), .daylight = {.shadowRadius = 20}});
     const art::MeshBuilder ground(16);
-    art::AddCheckeredFloor(ground, {60, 60}, 3, Hex(0xF2DDB6), Hex(0xE8CFA2));
+    art::AddCheckeredFloor(ground, {240, 240}, 3, Hex(0xF2DDB6), Hex(0xE8CFA2));
     art::AddScenery(scene, "Floor", ground.Build());
-    Object& left = scene.Add("Tank", {{-4.5f, 0, 0.5f}, {0, 60, 0}, Vec3(1.5f)});
-    scene.Instantiate(Virazoru::TankModel(0), left);
-    Object& right = scene.Add("Tank", {{5, 0, 3}, {0, -120, 0}, Vec3(1.5f)});
-    scene.Instantiate(Virazoru::TankModel(1), right);
-    Object& ball = scene.Instantiate(Virazoru::BallModel(), {0.5f, 1, -1});
+    const Vec3 bomb{0.3f, 1.3f, 0.5f};
+    for (const auto& [seat, pose] : {std::pair{0, Pose{{-4.6f, 0, -0.2f}, {0, 70, 0}, Vec3(1.8f)}},
+                                     std::pair{1, Pose{{5, 0, 2.8f}, {0, -115, 0}, Vec3(1.8f)}}}) {
+        Object& tank = scene.Add("Tank", pose);
+        scene.Instantiate(Virazoru::TankModel(seat), tank);
+        // Both barrels on the bomb.
+        Object& turret = *tank.FindChild("Turret");
+        turret.SetRotation(LookRotation(Flat(bomb - turret.Position())));
+        Virazoru::ReloadRing& ring = *turret.Get<Virazoru::Tower>()->fillImage;
+        ring.object().Parent()->SetLocalScale(10);
+        ring.color = art::kSeats[seat].color;
+    }
+    Object& ball = scene.Instantiate(Virazoru::BallModel(), bomb);
     ball.Get<RigidBody>()->isKinematic = true;
 }
 
