@@ -31,7 +31,7 @@ struct Stage {
 
 Stage AddStage(Scene& scene) {
     const Vec3 middle{0, 0, -0.8f};
-    const common::Stage stage = common::AddStage(scene, {.cameraPose = common::LookingDownAt(middle, 64, 46),
+    const common::Stage stage = common::AddStage(scene, {.cameraPose = common::LookingDownAt(middle, 64, 34),
                                                          .camera = {.nearPlane = 10},
                                                          .daylight = {.shadowRadius = 36}});
     // The rim, with its corners cut: they may pass under the controls, where no tank stands.

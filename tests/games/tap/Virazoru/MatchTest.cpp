@@ -23,8 +23,9 @@ TEST_F(Match, CountsDownAndSetsOutTheChosenTanksTheirFieldsAndWalls) {
             EXPECT_EQ(tank.frontWall->IsActive(), seat >= players && players > 2) << seat;
             const int guard = players == 2 ? (seat == 0 || seat == 3 ? 0 : 1) : seat;
             EXPECT_EQ(tank.playerFields.at(0)->material->color, Tank(guard).colors.top) << seat;
-            if (seat < players)
+            if (seat < players) {
                 EXPECT_FLOAT_EQ(tank.transform().Position().z, players == 2 ? 0 : tank.playerSpawnOffset);
+            }
         }
         for (const Ref<Object>& wall : Manager().midWalls) EXPECT_EQ(wall->IsActive(), players > 2);
         ASSERT_TRUE(ReturnToMenu());
@@ -57,7 +58,9 @@ TEST_F(Match, ABlastOnAFieldPutsItsGuardOutAndClosesTheFieldWhenThreeOrMorePlay)
 
         RunFor(0.3f);
         EXPECT_EQ(Winners().has_value(), blast.players == 2);
-        if (blast.players == 2) EXPECT_EQ(*Winners(), std::vector<int>{2 - blast.out});
+        if (blast.players == 2) {
+            EXPECT_EQ(*Winners(), std::vector<int>{2 - blast.out});
+        }
         if (blast.players > 2) {
             RunFor(4.5f);
             EXPECT_FALSE(Manager().Players[blast.out]) << "the wreck is cleared away";
