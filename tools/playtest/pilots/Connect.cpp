@@ -63,14 +63,20 @@ protected:
     void Play(int seat) override {
         const Ref<GameManager> manager = GameManager::Instance();
         if (Status() != "Play" || !manager || !manager->hasFirstTurnBegun) return;
-        if (manager->currentPlayer->index != seat || manager->board->IsDropping()) return;
+        auto& thinking = thinkingSince_.at(seat);
+        if (manager->currentPlayer->index != seat || manager->board->IsDropping()) {
+            thinking.reset();
+            return;
+        }
         // A person looks the board over before tapping.
-        if (fingers().IsDown(seat) || !Reacts(seat, 1.6f)) return;
+        if (!thinking) thinking = {time::Now(), dice().Float(1.2f, 3.2f)};
+        if (time::Now() - thinking->first < thinking->second || fingers().IsDown(seat)) return;
 
         const Grid grid = Seen(*manager->board);
         const std::optional<int> column = Tries(seat) ? Thought(*manager, grid, seat) : AnyOpen(grid);
         if (!column) return;
         fingers().TapAt(seat, Vec2(Camera::Main()->WorldToScreen({ColumnX(*column), RowY(2), kFrontPanelZ})));
+        thinking.reset();
     }
 
 private:
@@ -106,6 +112,8 @@ private:
         if (open.empty()) return {};
         return open.at(dice().Int(0, static_cast<int>(open.size())));
     }
+
+    PerSeat<std::optional<std::pair<double, float>>> thinkingSince_;  // When the turn came, and for how long to look.
 };
 
 void BuildIcon(Scene& scene) {
