@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -30,19 +31,22 @@ struct Grid {
 
     int At(int column, int row) const { return Connect::Board::IsOnBoard(column, row) ? cells[column][row] : kEmpty; }
 
-    // Whether a puck of `type` at the top of the column would make four.
-    bool Wins(int column, int type) const {
+    // The longest line that a puck of `type` at the top of the column would be part of.
+    int Run(int column, int type) const {
         const int row = Height(column);
-        if (row == kRows) return false;
+        if (row == kRows) return 0;
+        int longest = 0;
         for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
             int run = 1;
             for (const int sign : {-1, 1}) {
                 for (int k = 1; k < kLineLength && At(column + sign * k * dc, row + sign * k * dr) == type; ++k) ++run;
             }
-            if (run >= kLineLength) return true;
+            longest = std::max(longest, run);
         }
-        return false;
+        return longest;
     }
+
+    bool Wins(int column, int type) const { return Run(column, type) >= kLineLength; }
 };
 
 Grid Seen(const Connect::Board& board) {
@@ -85,7 +89,8 @@ private:
         float bestScore = -1e9f;
         for (int column = 0; column < kColumns; ++column) {
             if (grid.Height(column) == kRows) continue;
-            float score = 3 - std::abs(column - 3) + dice().Float(0, 1.5f);
+            const int run = grid.Run(column, seat);
+            float score = 3 - std::abs(column - 3) + 4.0f * run * run + dice().Float(0, 1.5f);
             if (grid.Wins(column, seat)) score += 1000;
             for (const Ref<Connect::PlayerController>& other : manager.PlayersInPlay()) {
                 if (other->index == seat) continue;
