@@ -77,7 +77,7 @@ protected:
         if (time::Now() - thinking->first < thinking->second || fingers().IsDown(seat)) return;
 
         const Grid grid = Seen(*manager->board);
-        const std::optional<int> column = Tries(seat) ? Thought(*manager, grid, seat) : AnyOpen(grid);
+        const std::optional<int> column = Tries(seat) ? Thought(*manager, grid, seat) : AnyOpen(grid, seat);
         if (!column) return;
         fingers().TapAt(seat, Vec2(Camera::Main()->WorldToScreen({ColumnX(*column), RowY(2), kFrontPanelZ})));
         thinking.reset();
@@ -109,10 +109,18 @@ private:
         return best;
     }
 
-    std::optional<int> AnyOpen(const Grid& grid) {
+    // Mostly the columns on the seat's own side of the screen.
+    std::optional<int> AnyOpen(const Grid& grid, int seat) {
+        const bool left = art::kSeats.at(seat).side < 0;
         std::vector<int> open;
         for (int column = 0; column < kColumns; ++column) {
-            if (grid.Height(column) < kRows) open.push_back(column);
+            const bool near = left ? column < 3 : column > 3;
+            if (grid.Height(column) < kRows && (near || dice().Float(0, 1) < 0.15f)) open.push_back(column);
+        }
+        if (open.empty()) {
+            for (int column = 0; column < kColumns; ++column) {
+                if (grid.Height(column) < kRows) open.push_back(column);
+            }
         }
         if (open.empty()) return {};
         return open.at(dice().Int(0, static_cast<int>(open.size())));
