@@ -79,8 +79,8 @@ void Board::DrawWinningLine() {
     const art::MeshBuilder mesh(60);
     const art::Paint ink = art::Matte(art::kInk).Untinted();
     const art::Paint light = art::Glowing(art::kWhite, 0.8f).Untinted();
-    mesh.Capsule(front(*first), front(*last), 0.2f, ink);
-    mesh.Capsule(front(*first) + Vec3{0, 0, -0.08f}, front(*last) + Vec3{0, 0, -0.08f}, 0.13f, light);
+    mesh.Capsule(front(*first), front(*last), 0.11f, ink);
+    mesh.Capsule(front(*first) + Vec3{0, 0, -0.08f}, front(*last) + Vec3{0, 0, -0.08f}, 0.065f, light);
     for (const Vec3& middle : middles) {
         mesh.Torus(kHoleRadius + 0.06f, 0.1f, ink, {front(middle), {90, 0, 0}});
         mesh.Torus(kHoleRadius + 0.06f, 0.06f, light, {front(middle) + Vec3{0, 0, -0.05f}, {90, 0, 0}});
