@@ -30,7 +30,11 @@ protected:
         if (Status() != "Play" || !tank || !tank->object().IsActive()) return fingers().Release(seat);
         if (fingers().IsDown(seat)) return KeepHolding(seat, *tank);
         if (!tank->IsStatusEqualsTo(PlayerStatus::Play) || time::Now() < nextPress_[seat]) return;
-        const bool restless = time::Now() > nextPress_[seat] + 2.5f && Faces(*tank, TankPixel::kCentre, 12);
+        // With nobody in sight for a while, it drives off somewhere else.
+        const bool restless = time::Now() > nextPress_[seat] + 2.5f && Faces(*tank, waypoint_[seat], 12);
+        if (restless) {
+            waypoint_[seat] = TankPixel::kCentre + Vec3{dice().Float(-10, 10), 0, dice().Float(-5.5f, 5.5f)};
+        }
         if (Tries(seat) ? (ComesToBear(*tank) || restless) : (Reacts(seat, 0.6f) && dice().Chance(0.35f))) {
             fingers().Hold(seat);
             pressedAt_[seat] = time::Now();
@@ -94,6 +98,7 @@ private:
     PerSeat<double> nextPress_{};
     PerSeat<double> pressedAt_{};
     PerSeat<float> holdFor_{};
+    PerSeat<Vec3> waypoint_{TankPixel::kCentre, TankPixel::kCentre, TankPixel::kCentre, TankPixel::kCentre};
 };
 
 void BuildIcon(Scene& scene) {
