@@ -23,10 +23,11 @@ void PlayerPhysicsController::LookUpParts() {
 
 void PlayerPhysicsController::GetHit(bool /*didShotHimself*/) {
     if (playerController->lifeCount <= 0) return;
+    // Dying clears every shell; a last life lost then takes the tank out, and it stays out.
+    playerController->SetStatusTo(PlayerStatus::Die);
     playerController->DecreaseLife();
     body->Stop();
     gotHit = true;
-    playerController->SetStatusTo(PlayerStatus::Die);
     StartRoutine(ExplosionRoutine());
     body->isKinematic = false;
     playerController->ToggleTrails(false);

@@ -19,7 +19,7 @@ namespace {
 using TankPixel::PlayerController;
 using TankPixel::PlayerStatus;
 
-constexpr float kPressLands = 0.1f;  // From deciding to the press reaching the tank.
+constexpr float kPressLands = 0.05f;  // From deciding to the press reaching the tank.
 
 // Lets the tank spin, and holds the button as its gun comes round to face a tank in clear sight, until the shot is
 // away. A seat that plays badly holds at random.
@@ -35,10 +35,10 @@ protected:
         if (restless) {
             waypoint_[seat] = TankPixel::kCentre + Vec3{dice().Float(-10, 10), 0, dice().Float(-5.5f, 5.5f)};
         }
-        if (Tries(seat) ? (ComesToBear(*tank) || restless) : (Reacts(seat, 0.6f) && dice().Chance(0.35f))) {
+        if (Tries(seat) ? (ComesToBear(*tank) || restless) : (Reacts(seat, 0.6f) && dice().Chance(0.25f))) {
             fingers().Hold(seat);
             pressedAt_[seat] = time::Now();
-            holdFor_[seat] = Tries(seat) ? 1.0f : dice().Float(0.15f, 1.3f);
+            holdFor_[seat] = Tries(seat) ? 1.0f : dice().Float(0.15f, 1.0f);
         }
     }
 
@@ -80,7 +80,7 @@ private:
             const float distance = Length(Vec3{offset.x, 0, offset.z});
             const Vec3 towards = Flat(offset);
             if (distance < 1 || distance > 30) continue;
-            if (!Faces(tank, other->transform().Position(), 5)) continue;
+            if (!Faces(tank, other->transform().Position(), 3.5f)) continue;
             if (InSight(muzzle, towards, distance, *other)) return true;
         }
         return false;
