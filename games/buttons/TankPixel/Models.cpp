@@ -38,15 +38,19 @@ ControllerPtr RecoilController() {
 void AddChargeLights(TankParts& parts, Object& slot) {
     Object& over = slot.AddChild("Charge", {{0, 2.9f, 0}});
     over.Add<Upright>();
-    const MeshBuilder socket(40);
-    socket.Box({2.1f, 0.12f, 0.8f}, 0.06f, Matte(kInk.WithAlpha(0.75f)), {.euler = {-50, 0, 0}});
-    AddModel(over, "Socket", socket.Build());
-    Object& lights = over.AddChild("ShootTimeIndicators");
+    // A pill that leans back to face the camera, with a dim socket for each light.
+    const Pose facing{{0, 0, 0}, {62, 0, 0}};
+    const MeshBuilder built(40);
+    const MeshBuilder socket = built.At(facing);
+    socket.Box({2.2f, 0.82f, 0.16f}, 0.4f, Matte(kInk.WithAlpha(0.85f)));
+    for (int i = 0; i < 3; ++i) socket.Disc(0.24f, Matte(Hex(0x3A3F66)), {{(i - 1) * 0.64f, 0, -0.09f}, {-90, 0, 0}});
+    AddModel(over, "Socket", built.Build());
+    Object& lights = over.AddChild("ShootTimeIndicators", facing);
     const MeshBuilder dot(60);
-    dot.Sphere(0.26f, Glowing(kChargeOn, 0.8f));
+    dot.Sphere(0.25f, Glowing(kChargeOn, 0.8f));
     const MeshPtr lit = dot.Build();
     for (int i = 0; i < 3; ++i) {
-        AddModel(lights, fmt::format("Light{}", i + 1), lit, {{(i - 1) * 0.62f, 0.1f, 0.1f}}).SetActive(false);
+        AddModel(lights, fmt::format("Light{}", i + 1), lit, {{(i - 1) * 0.64f, 0, -0.1f}}).SetActive(false);
     }
     parts.lights = lights;
 }

@@ -30,15 +30,16 @@ protected:
         if (Status() != "Play" || !tank || !tank->object().IsActive()) return fingers().Release(seat);
         if (fingers().IsDown(seat)) return KeepHolding(seat, *tank);
         if (!tank->IsStatusEqualsTo(PlayerStatus::Play) || time::Now() < nextPress_[seat]) return;
-        // With nobody in sight for a while, it drives off somewhere else.
-        const bool restless = time::Now() > nextPress_[seat] + 2.5f && Faces(*tank, waypoint_[seat], 12);
+        // With nobody in sight for a while, it drives off somewhere else, mostly into the open middle.
+        const bool restless = time::Now() > nextPress_[seat] + 1.2f && Faces(*tank, waypoint_[seat], 12);
         if (restless) {
-            waypoint_[seat] = TankPixel::kCentre + Vec3{dice().Float(-10, 10), 0, dice().Float(-5.5f, 5.5f)};
+            const float across = dice().Chance(0.7f) ? 3.5f : 10;
+            waypoint_[seat] = TankPixel::kCentre + Vec3{dice().Float(-across, across), 0, dice().Float(-5.5f, 5.5f)};
         }
         if (Tries(seat) ? (ComesToBear(*tank) || restless) : (Reacts(seat, 0.6f) && dice().Chance(0.25f))) {
             fingers().Hold(seat);
             pressedAt_[seat] = time::Now();
-            holdFor_[seat] = Tries(seat) ? 1.0f : dice().Float(0.15f, 1.0f);
+            holdFor_[seat] = Tries(seat) ? 1.0f : dice().Float(0.15f, 0.9f);
         }
     }
 
