@@ -171,9 +171,9 @@ buttons::Seats<Game> AddTanks(Scene& scene, Object& canvas, InputController& inp
     buttons::SeatSettings seats{
         .body = {.useGravity = false, .frozenPosition = {.y = true}, .frozenRotation = {.x = true, .z = true}},
         .lives = 3};
+    // Every tank spins the same way, so neighbours face opposite ways: each then comes round to the other as soon.
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        const Vec3 at = AtYard(OfSeat(seat, kCorner));
-        seats.poses[seat] = {at, {0, Heading(kCentre - at), 0}};
+        seats.poses[seat] = {AtYard(OfSeat(seat, kCorner)), {0, seat % 2 == 0 ? 45.0f : 225.0f, 0}};
     }
     const buttons::Seats<Game> tanks = buttons::AddSeats<Game>(scene, canvas, seats);
     buttons::AddHoldButtons<Game, GameCanvasButtonOpen>(tanks, input);
