@@ -104,7 +104,7 @@ private:
 
 void BuildIcon(Scene& scene) {
     common::AddStage(
-        scene, {.cameraPose = common::LookingDownAt({0.3f, 0.8f, 0.6f}, 40, 11.5f), .daylight = {.shadowRadius = 12}});
+        scene, {.cameraPose = common::LookingDownAt({0.6f, 0.8f, 0.7f}, 42, 9.5f), .daylight = {.shadowRadius = 12}});
     const art::MeshBuilder ground(20);
     art::AddGround(ground, art::kSand);
     art::AddCheckeredFloor(ground.At({{0, art::kLayer, 0}}), {24, 24}, 2.6f, art::kSand, Hex(0xF5D497));
@@ -113,10 +113,10 @@ void BuildIcon(Scene& scene) {
     Object& tank = scene.Add("Tank", {{-1.2f, 0, -0.4f}, {0, 62, 0}});
     const TankPixel::TankParts parts = TankPixel::AddTankModel(tank, 0, art::Detail::CloseUp);
     for (const Ref<Object>& light : parts.lights->Children()) light->SetActive(true);
-    Object& shell = scene.Add("Shell", {{2.6f, TankPixel::kShotHeight + 0.15f, 1.4f}, {0, 62, 0}});
+    Object& shell = scene.Add("Shell", {{1.5f, TankPixel::kShotHeight + 0.2f, 1.0f}, {0, 62, 0}});
     TankPixel::AddBulletModel(shell);
-    art::AddCrate(scene.Add("Crate", {{4.2f, 0, 3.6f}, {0, 25, 0}}), {.pose = {.scale = Vec3(1.3f)}});
-    Object& blast = scene.Add("Blast", {{4.6f, 0.6f, 3.2f}});
+    art::AddCrate(scene.Add("Crate", {{3.6f, 0, 3.2f}, {0, 25, 0}}), {.pose = {.scale = Vec3(1.3f)}});
+    Object& blast = scene.Add("Blast", {{3.4f, 0.6f, 2.6f}});
     art::AddExplosion(blast, {.scale = 0.5f, .playOnWake = true});
 }
 
