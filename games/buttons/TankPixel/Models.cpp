@@ -35,8 +35,9 @@ ControllerPtr RecoilController() {
     return MakeController({{"Rest", rest}, {"Shot", kick, "shot"}});
 }
 
-void AddChargeLights(TankParts& parts, Object& slot) {
-    Object& over = slot.AddChild("Charge", {{0, 2.9f, 0}});
+// On the visible tank, so that they blink with it.
+void AddChargeLights(TankParts& parts, Object& tank) {
+    Object& over = tank.AddChild("Charge", {{0, 2.9f / kTankScale, 0}, kZero, Vec3(1 / kTankScale)});
     over.Add<Upright>();
     // A pill that leans back to face the camera, with a dim socket for each light.
     const Pose facing{{0, 0, 0}, {62, 0, 0}};
@@ -64,7 +65,7 @@ TankParts AddTankModel(Object& slot, int seat, Detail detail) {
     Object& turret = *tank.FindChild("Turret");
     parts.muzzle = turret.FindChild("Barrel")->FindChild("Muzzle");
     parts.recoil = turret.Add<Animator>(RecoilController());
-    AddChargeLights(parts, slot);
+    AddChargeLights(parts, tank);
 
     Object& trails = slot.AddChild("Trails");
     for (const float side : kSides) {
