@@ -30,12 +30,10 @@ protected:
         if (Status() != "Play" || !tank || !tank->object().IsActive()) return fingers().Release(seat);
         if (fingers().IsDown(seat)) return KeepHolding(seat, *tank);
         if (!tank->IsStatusEqualsTo(PlayerStatus::Play) || time::Now() < nextPress_[seat]) return;
-        // With nobody in sight for a while, it drives off somewhere else, mostly into the open middle.
+        // With nobody in sight for a while, it drives off somewhere else that it can reach, mostly the open middle.
+        if (!IsOpen(*tank, waypoint_[seat])) waypoint_[seat] = NewWaypoint(*tank);
         const bool restless = time::Now() > nextPress_[seat] + 1.2f && Faces(*tank, waypoint_[seat], 12);
-        if (restless) {
-            const float across = dice().Chance(0.7f) ? 3.5f : 10;
-            waypoint_[seat] = TankPixel::kCentre + Vec3{dice().Float(-across, across), 0, dice().Float(-5.5f, 5.5f)};
-        }
+        if (restless) waypoint_[seat] = NewWaypoint(*tank);
         if (Tries(seat) ? (ComesToBear(*tank) || restless) : (Reacts(seat, 0.6f) && dice().Chance(0.25f))) {
             fingers().Hold(seat);
             pressedAt_[seat] = time::Now();
@@ -56,6 +54,25 @@ private:
         if (!fired && time::Now() < pressedAt_[seat] + holdFor_[seat]) return;
         fingers().Release(seat);
         nextPress_[seat] = time::Now() + (Tries(seat) ? 0.15f : dice().Float(0.3f, 1.2f));
+    }
+
+    Vec3 NewWaypoint(const PlayerController& tank) {
+        Vec3 point = TankPixel::kCentre;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const float across = dice().Chance(0.7f) ? 3.5f : 10;
+            point = TankPixel::kCentre + Vec3{dice().Float(-across, across), 0, dice().Float(-5.5f, 5.5f)};
+            if (IsOpen(tank, point)) break;
+        }
+        return point;
+    }
+
+    // Whether the tank could drive a few steps towards the point without running into something.
+    static bool IsOpen(const PlayerController& tank, Vec3 point) {
+        const Vec3 from = tank.transform().Position() + Vec3{0, 0.6f, 0};
+        const Vec3 offset{point.x - from.x, 0, point.z - from.z};
+        const float distance = std::min(Length(offset), 4.0f);
+        if (distance < 0.5f) return false;
+        return !physics::SphereCast({from, Normalized(offset)}, 1.0f, distance);
     }
 
     // Whether the gun will face the point, give or take `slack` degrees, by the time a press lands.
