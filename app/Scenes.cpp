@@ -26,7 +26,7 @@ constexpr Game kGames[] = {
     {2, "ZuvurAruroz", "2_SpaceScene", "Orbit Scuffle",
      "Hold your corner to fly, let go to spin.", "Pickups fire your guns. The last ship wins!"},
     {3, "TankPixel", "3_TankPixelScene", "Ricochet Tanks",
-     "Hold your button to drive and fire.", "Shots bounce off walls. The last tank wins!"},
+     "Hold to drive and fire, let go to spin.", "Shots bounce off walls. The last tank wins!"},
     {4, "ZarIzova", "4_CarScenes", "Rooftop Shove",
      "Hold your button to drive, let go to spin.", "The last car on the roof wins!"},
     {5, "RuzivIvezad", "5_RuzivIvezad", "Last Bus Home",

@@ -44,8 +44,11 @@ protected:
         }
     }
 
+    // A game without a `start` clip pauses silently.
     virtual void OnPaused() {
-        if (pauseVolume > 0) Sounds().PlayOnce(Clips::start, pauseVolume);
+        if constexpr (requires { Clips::start; }) {
+            if (pauseVolume > 0) Sounds().PlayOnce(Clips::start, pauseVolume);
+        }
         Sounds().HalveMusic();
     }
 

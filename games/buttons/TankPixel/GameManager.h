@@ -1,0 +1,51 @@
+#pragma once
+
+#include "games/buttons/TankPixel/SoundController.h"
+#include "games/buttons/TankPixel/Types.h"
+#include "games/buttons/family/GameManager.h"
+#include "games/common/HealthIcons.h"
+
+namespace kb::TankPixel {
+
+class LevelGenerator;
+
+// Three lives a tank; the last tank standing wins.
+class GameManager : public buttons::GameManager<Game> {
+public:
+    static inline Event<std::vector<int>> onScoreChanged;
+
+    // The counters that pick each slot's next health icon; they start at `endScore`.
+    int endScore = 3;
+    std::vector<int> Scores;
+    common::HealthIcons healthGosP1;
+    common::HealthIcons healthGosP2;
+    common::HealthIcons healthGosP3;
+    common::HealthIcons healthGosP4;
+    int& PlayerCount = TotalPlayerCount;  // How many tanks are in play.
+    int EliminatedPlayerCount = 0;
+    Ref<LevelGenerator> LevelGen;
+    Ref<Object> camera;
+
+    // Leaving Play by any way clears every bullet.
+    void SetStatusTo(GameStatus status) override;
+    void ActivatePlayers(int nrPlayer) override;
+    void ResetStats() override;
+    void setStarterScores();
+
+    // Marks the next health icon of slot `playerWhoExploeded`, counted from 1.
+    void SetScore(int playerWhoExploeded);
+    void ActivatePlayerByNr(int playerNr);
+    void DestroyAllBullets();
+    void ResetCanSystem();
+
+protected:
+    void OnStart() override;
+    void ReadyPlayer(PlayerController& player) override;
+    void OnEliminated(Ref<PlayerController> player) override;
+    void OnDecided(Ref<PlayerController> winner) override;
+
+private:
+    common::HealthIcons& IconsOf(int slot);
+};
+
+}  // namespace kb::TankPixel
