@@ -94,7 +94,8 @@ set(for_render_INCLUDE_DIRS "")
 # kestrelbay_web_page(<target>)
 #
 # Makes the page in KESTRELBAY_WEB_PAGE: plain files that any host can serve. What the menu needs comes in one
-# package before the first frame; music and preview clips stay beside it, and come when they are first wanted.
+# package before the first frame. Sounds, music and preview clips stay beside it and come when they are first
+# wanted; the program asks for the sounds straight away, so that they are there by the first match.
 set(KESTRELBAY_WEB_PAGE ${PROJECT_BINARY_DIR}/page CACHE PATH "Where the browser build puts its page")
 function(kestrelbay_web_page target)
   set(page ${KESTRELBAY_WEB_PAGE})
@@ -102,7 +103,7 @@ function(kestrelbay_web_page target)
   set(baked ${PROJECT_BINARY_DIR}/baked)
   set(web ${PROJECT_SOURCE_DIR}/engine/platform/web)
 
-  file(GLOB_RECURSE later RELATIVE ${assets} CONFIGURE_DEPENDS ${assets}/music/* ${assets}/previews/*)
+  file(GLOB_RECURSE later RELATIVE ${assets} CONFIGURE_DEPENDS ${assets}/music/* ${assets}/previews/* ${assets}/sounds/*)
   list(JOIN later "\n" later_lines)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/later.txt CONTENT "${later_lines}\n")
   set(copies "")
@@ -122,11 +123,11 @@ function(kestrelbay_web_page target)
   add_custom_target(${target}_page ALL DEPENDS ${copies})
   add_dependencies(${target}_page baked_assets)
 
-  file(GLOB_RECURSE now CONFIGURE_DEPENDS ${assets}/sounds/* ${assets}/icons/*)
+  file(GLOB_RECURSE now CONFIGURE_DEPENDS ${assets}/icons/*)
   set(loader ${PROJECT_BINARY_DIR}/package/load.js)
   add_custom_command(OUTPUT ${page}/${target}.data ${loader}
-    COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${page}/${target}.data --js-output=${loader}
-            --preload ${assets}/sounds@/assets/sounds ${assets}/icons@/assets/icons ${assets}/links.txt@/assets/links.txt
+    COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${page}/${target}.data --js-output=${loader} --lz4
+            --preload ${assets}/icons@/assets/icons ${assets}/links.txt@/assets/links.txt
                       ${PROJECT_BINARY_DIR}/package/later.txt@/assets/later.txt ${baked}@/baked
     DEPENDS ${now} ${assets}/links.txt ${PROJECT_BINARY_DIR}/package/later.txt ${baked}/fonts/quicksand.font baked_assets
     VERBATIM)
@@ -134,7 +135,7 @@ function(kestrelbay_web_page target)
   add_dependencies(${target} ${target}_package)
 
   target_link_options(${target} PRIVATE --pre-js ${loader} --js-library ${web}/Page.js -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-                      -sINITIAL_MEMORY=64MB -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lopenal -sEXPORTED_FUNCTIONS=_main,_kb_probe
+                      -sINITIAL_MEMORY=64MB -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sLZ4=1 -lopenal -sEXPORTED_FUNCTIONS=_main,_kb_probe
                       -sEXPORTED_RUNTIME_METHODS=FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS "${loader};${web}/Page.js")
 endfunction()

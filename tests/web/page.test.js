@@ -14,8 +14,9 @@ const pageDirectory = path.resolve(__dirname, "../../build/web");
 const shots = process.env.KESTRELBAY_SHOTS || "";
 const menuScene = 0;
 const game = 6;
-// What may come over the network before the menu can be played.
+// What may come over the network before the menu can be played: all but the files that follow it.
 const mostBytesForMenu = 6 * 1024 * 1024;
+const following = /^\/assets\/(sounds|music|previews)\//;
 // A frame of a 3D scene takes a tenth of a second or more in a browser without a graphics card.
 const patience = 60000;
 
@@ -31,12 +32,14 @@ function serve() {
       return;
     }
     const bytes = fs.readFileSync(file);
-    server.bytesSent += bytes.length;
+    if (!following.test(name)) server.bytesBeforeMenu += bytes.length;
+    server.sent.push(name);
     response.writeHead(200, {"Content-Type": types[path.extname(file)] || "application/octet-stream",
                              "Content-Length": bytes.length});
     response.end(bytes);
   });
-  server.bytesSent = 0;
+  server.bytesBeforeMenu = 0;
+  server.sent = [];
   return new Promise(resolve => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -102,14 +105,16 @@ async function press({page, touch}, shares, holdMs = 400) {
   return fingers;
 }
 
-// Taps the middle of a control, or a point along it, once a finger there would reach it and it has stopped moving.
+// Taps the middle of a control, or a point along it, once a finger there would reach it and it has come to rest.
+// A button that breathes never quite does, so a small stir is rest enough.
 async function tap(device, name, along = 0.5) {
-  let rect = await until(device.page, `control:${name}`);
-  for (let last = null; JSON.stringify(rect) !== JSON.stringify(last);) {
+  const at = rect => ({x: rect.left + along * (rect.right - rect.left), y: (rect.top + rect.bottom) / 2});
+  let point = at(await until(device.page, `control:${name}`));
+  for (let last = {x: -1, y: -1}; Math.hypot(point.x - last.x, point.y - last.y) > 0.005;) {
     await device.page.waitForTimeout(250);
-    [last, rect] = [rect, await until(device.page, `control:${name}`)];
+    [last, point] = [point, at(await until(device.page, `control:${name}`))];
   }
-  await press(device, [{x: rect.left + along * (rect.right - rect.left), y: (rect.top + rect.bottom) / 2}], 150);
+  await press(device, [point], 150);
 }
 
 async function shoot(page, name) {
@@ -126,12 +131,16 @@ async function reachMenu(device) {
   await until(device.page, "control:Game1");
 }
 
-test("a phone plays a game for four, pauses, and keeps its settings over a reload", async () => {
+const fetched = folder => server.sent.filter(name => name.startsWith(`/assets/${folder}/`));
+
+test("a phone plays a game for four, pauses, and keeps its settings over a reload", async t => {
   // One pixel a point: the browser draws without a graphics card, and the match needs its frames.
   const phone = await open("Pixel 7 landscape", {deviceScaleFactor: 1});
   const {page} = phone;
   await reachMenu(phone);
-  assert.ok(server.bytesSent <= mostBytesForMenu, `the menu took ${server.bytesSent} bytes`);
+  t.diagnostic(`the menu was playable after ${server.bytesBeforeMenu} bytes`);
+  assert.ok(server.bytesBeforeMenu <= mostBytesForMenu);
+  assert.deepEqual(fetched("previews"), []);
   await shoot(page, "phone-menu");
 
   // The fastest drawing, for the browser's sake.
@@ -141,6 +150,8 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   await tap(phone, "CloseButton");
 
   await tap(phone, `Game${game}`);
+  await page.waitForFunction(() => performance.getEntriesByType("resource").some(r => r.name.includes("previews/")));
+  assert.deepEqual(fetched("previews"), [`/assets/previews/${game}.ogv`]);
   await tap(phone, "Players4");
   await until(page, "scene", game);
   await until(page, "control:MenuButton");
@@ -159,8 +170,12 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   assert.deepEqual(moved, [0, 1, 2, 3], "every boat moves");
   await shoot(page, "phone-game");
 
-  await tap(phone, "MenuButton");
+  assert.ok(fetched("music").length > 0, "the match's music has come");
+
+  // The device's back key pauses, as the button does, and the page stays.
+  await page.goBack();
   await until(page, "control:MainMenuButton");
+  assert.equal(await probe(page, "scene"), game);
   await shoot(page, "phone-paused");
   await tap(phone, "MainMenuButton");
   await until(page, "scene", menuScene);

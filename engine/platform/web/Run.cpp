@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "engine/audio/Output.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,8 @@ namespace {
 
 // The files that the page brings only once they are wanted, one path a line.
 constexpr const char* kLaterFiles = "later.txt";
+// These are wanted straight away: the menu plays without them, but a match should not.
+constexpr std::string_view kWantedSoon = "sounds/";
 // A display that refreshes faster than the frame rate leaves out the refreshes in between.
 constexpr double kRefreshSlack = 0.004;
 
@@ -106,8 +109,12 @@ void Step() {
 int Run(int, char**, std::vector<SceneEntry> (*scenes)()) {
     try {
         services::SetAddressOpener(page::OpenAddress);
-        assets::FetchLater(ReadLines(assets::ReadText(kLaterFiles)), page::Fetch);
+        const std::vector<std::string> later = ReadLines(assets::ReadText(kLaterFiles));
+        assets::FetchLater(later, page::Fetch);
         session = std::make_unique<Session>(scenes());
+        for (const std::string& path : later) {
+            if (path.starts_with(kWantedSoon)) assets::IsReady(path);
+        }
         page::ShowGame();
         emscripten_set_main_loop(Step, 0, EM_FALSE);
         return 0;
