@@ -123,6 +123,12 @@ async function shoot(page, name) {
   await page.screenshot({path: path.join(shots, `${name}.png`)});
 }
 
+async function expectSentence(page, selector, sentence) {
+  const cover = page.locator(selector);
+  await cover.waitFor({state: "visible", timeout: patience});
+  assert.equal((await cover.innerText()).trim(), sentence);
+}
+
 async function reachMenu(device) {
   await device.page.waitForSelector("#loading", {state: "detached", timeout: patience});
   await until(device.page, "scene", menuScene);
@@ -204,4 +210,19 @@ test("a tablet shows the menu", async () => {
   await shoot(tablet.page, "tablet-menu");
   assert.deepEqual(tablet.errors, []);
   await tablet.context.close();
+});
+
+test("the page says what it needs: a device on its side, and WebGL 2", async () => {
+  const upright = await open("Pixel 7");
+  await expectSentence(upright.page, "#turn", "Turn your device sideways to play.");
+  await shoot(upright.page, "phone-upright");
+  await upright.context.close();
+
+  const without = await chromium.launch({executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+                                         args: ["--disable-3d-apis"]});
+  const page = await without.newPage();
+  await page.goto(address);
+  await expectSentence(page, "#failure", "Kestrelbay needs WebGL 2, which this browser does not have.");
+  assert.equal(await page.locator("canvas").count(), 0);
+  await without.close();
 });
