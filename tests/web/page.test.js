@@ -117,6 +117,15 @@ async function tap(device, name, along = 0.5) {
   await press(device, [point], 150);
 }
 
+// What the browser does when the page goes behind another or the screen goes off.
+function setHidden(page, hidden) {
+  return page.evaluate(isHidden => {
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => isHidden});
+    Object.defineProperty(document, "visibilityState", {configurable: true, get: () => (isHidden ? "hidden" : "visible")});
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
 async function shoot(page, name) {
   if (!shots) return;
   fs.mkdirSync(shots, {recursive: true});
@@ -177,6 +186,18 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   await shoot(page, "phone-game");
 
   assert.ok(fetched("music").length > 0, "the match's music has come");
+
+  // A hidden page stops its clock and lets go of a finger that is still down.
+  await phone.touch.send("Input.dispatchTouchEvent", {type: "touchStart",
+                                                      touchPoints: [{...(await onCanvas(page, quarters[0])), id: 9}]});
+  await until(page, "fingers", 1);
+  await setHidden(page, true);
+  const hiddenAt = await probe(page, "frame");
+  await page.waitForTimeout(1000);
+  assert.equal(await probe(page, "frame"), hiddenAt);
+  await setHidden(page, false);
+  await until(page, "fingers", 0);
+  await phone.touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
 
   // The device's back key pauses, as the button does, and the page stays.
   await page.goBack();

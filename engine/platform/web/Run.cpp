@@ -48,6 +48,7 @@ public:
 
     // False once the app has ended.
     bool Step() {
+        if (hidden_) return true;
         const double now = emscripten_get_now() / 1000;
         const double seconds = now - lastFrame_;
         if (seconds + kRefreshSlack < time::TargetFrameDuration()) return true;
@@ -69,6 +70,7 @@ private:
     // While the page is hidden its frames stop, and so does the clock: the time away is not a frame.
     static EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
         auto& session = *static_cast<Session*>(self);
+        session.hidden_ = event->hidden;
         page::SetSoundPaused(event->hidden);
         if (event->hidden) {
             input::FocusLost();
@@ -84,6 +86,7 @@ private:
     audio::Output speakers_;
     double lastFrame_ = emscripten_get_now() / 1000 - time::TargetFrameDuration();
     bool backDown_ = false;
+    bool hidden_ = false;
 };
 
 std::unique_ptr<Session> session;
