@@ -52,7 +52,7 @@ before(async () => {
   address = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required"],
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
   });
 });
 
@@ -138,11 +138,18 @@ async function expectSentence(page, selector, sentence) {
   assert.equal((await cover.innerText()).trim(), sentence);
 }
 
+// Browsers let a page sound only once a person has touched it.
+function soundStates(page) {
+  return page.evaluate(() => Object.values(AL.contexts).map(context => context.audioCtx.state));
+}
+
 async function reachMenu(device) {
   await device.page.waitForSelector("#loading", {state: "detached", timeout: patience});
   await until(device.page, "scene", menuScene);
+  assert.deepEqual(await soundStates(device.page), ["suspended"]);
   // The first start greets the players.
   await tap(device, "Let's play");
+  await device.page.waitForFunction(() => Object.values(AL.contexts).every(c => c.audioCtx.state === "running"));
   await until(device.page, "control:Game1");
 }
 

@@ -45,6 +45,8 @@ public:
         page::UnlockSoundOnFirstTouch();
         emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
     }
+    Session(const Session&) = delete;
+    ~Session() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
 
     // False once the app has ended.
     bool Step() {
