@@ -138,15 +138,15 @@ async function expectSentence(page, selector, sentence) {
   assert.equal((await cover.innerText()).trim(), sentence);
 }
 
-// Browsers let a page sound only once a person has touched it.
+// Browsers let a page sound only once a person has touched it, unless the site has earned more of their trust.
 function soundStates(page) {
   return page.evaluate(() => Object.values(AL.contexts).map(context => context.audioCtx.state));
 }
 
-async function reachMenu(device) {
+async function reachMenu(device, beforeTouching = () => {}) {
   await device.page.waitForSelector("#loading", {state: "detached", timeout: patience});
   await until(device.page, "scene", menuScene);
-  assert.deepEqual(await soundStates(device.page), ["suspended"]);
+  await beforeTouching();
   // The first start greets the players.
   await tap(device, "Let's play");
   await device.page.waitForFunction(() => Object.values(AL.contexts).every(c => c.audioCtx.state === "running"));
@@ -159,7 +159,7 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   // One pixel a point: the browser draws without a graphics card, and the match needs its frames.
   const phone = await open("Pixel 7 landscape", {deviceScaleFactor: 1});
   const {page} = phone;
-  await reachMenu(phone);
+  await reachMenu(phone, async () => assert.deepEqual(await soundStates(page), ["suspended"]));
   t.diagnostic(`the menu was playable after ${server.bytesBeforeMenu} bytes`);
   assert.ok(server.bytesBeforeMenu <= mostBytesForMenu);
   assert.deepEqual(fetched("previews"), []);
@@ -181,6 +181,8 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   const seats = async () => (await probe(page, "positions:Players")).slice(1);
   const start = await seats();
   const quarters = [{x: 0.25, y: 0.75}, {x: 0.75, y: 0.75}, {x: 0.75, y: 0.25}, {x: 0.25, y: 0.25}];
+  const tenFingers = [...Array(10).keys()].map(i => ({x: 0.1 + 0.2 * (i % 5), y: i < 5 ? 0.6 : 0.85}));
+  assert.equal(await press(phone, tenFingers, 300), 10, "ten fingers at once");
   // The countdown comes first; a few rounds of taps after it move every boat.
   let moved = [];
   for (let round = 0; round < 40 && moved.length < 4; ++round) {
