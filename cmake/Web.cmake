@@ -103,12 +103,14 @@ function(kestrelbay_web_page target)
   set(baked ${PROJECT_BINARY_DIR}/baked)
   set(web ${PROJECT_SOURCE_DIR}/engine/platform/web)
 
-  file(GLOB_RECURSE later RELATIVE ${assets} CONFIGURE_DEPENDS ${assets}/music/* ${assets}/previews/* ${assets}/sounds/*)
+  file(GLOB_RECURSE later RELATIVE ${assets} CONFIGURE_DEPENDS
+       ${assets}/music/* ${assets}/previews/* ${assets}/sounds/*)
   list(JOIN later "\n" later_lines)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/later.txt CONTENT "${later_lines}\n")
   set(copies "")
   foreach(file ${later})
-    add_custom_command(OUTPUT ${page}/assets/${file} COMMAND ${CMAKE_COMMAND} -E copy ${assets}/${file} ${page}/assets/${file}
+    add_custom_command(OUTPUT ${page}/assets/${file}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${assets}/${file} ${page}/assets/${file}
                        DEPENDS ${assets}/${file} VERBATIM)
     list(APPEND copies ${page}/assets/${file})
   endforeach()
@@ -129,13 +131,17 @@ function(kestrelbay_web_page target)
     COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${page}/${target}.data --js-output=${loader} --lz4
             --preload ${assets}/icons@/assets/icons ${assets}/links.txt@/assets/links.txt
                       ${PROJECT_BINARY_DIR}/package/later.txt@/assets/later.txt ${baked}@/baked
-    DEPENDS ${now} ${assets}/links.txt ${PROJECT_BINARY_DIR}/package/later.txt ${baked}/fonts/quicksand.font baked_assets
+    DEPENDS ${now} ${assets}/links.txt ${PROJECT_BINARY_DIR}/package/later.txt ${baked}/fonts/quicksand.font
+            baked_assets
     VERBATIM)
   add_custom_target(${target}_package DEPENDS ${page}/${target}.data ${loader})
   add_dependencies(${target} ${target}_package)
 
-  target_link_options(${target} PRIVATE --pre-js ${loader} --js-library ${web}/Page.js -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-                      -sINITIAL_MEMORY=64MB -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sLZ4=1 -lopenal -sEXPORTED_FUNCTIONS=_main,_kb_probe
-                      -sEXPORTED_RUNTIME_METHODS=FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS "${loader};${web}/Page.js")
+  # The page's own script sizes the canvas and shows the progress; the probe is for the test in the browser.
+  target_link_options(${target} PRIVATE --pre-js ${loader} --js-library ${web}/Page.js -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=64MB -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
+    -sLZ4=1 -lopenal -sEXPORTED_FUNCTIONS=_main,_kb_probe
+    -sEXPORTED_RUNTIME_METHODS=FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
+                        LINK_DEPENDS "${loader};${web}/Page.js")
 endfunction()
