@@ -88,6 +88,15 @@ async function until(page, question, wanted) {
   return probe(page, question);
 }
 
+async function eventually(check) {
+  for (const end = Date.now() + patience; !(await check());) {
+    assert.ok(Date.now() < end, `never: ${check}`);
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+}
+
+const fingerCount = async page => (await probe(page, "fingers")).length;
+
 // Page coordinates of a point given in shares of the canvas.
 async function onCanvas(page, share) {
   const box = await page.locator("canvas").boundingBox();
@@ -102,7 +111,7 @@ async function press({page, touch}, shares, holdMs = 400) {
   await page.waitForTimeout(holdMs);
   const fingers = await probe(page, "fingers");
   await touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-  return fingers;
+  return fingers.length;
 }
 
 // Taps the middle of a control, or a point along it, once a finger there would reach it and it has come to rest.
@@ -196,17 +205,36 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
 
   assert.ok(fetched("music").length > 0, "the match's music has come");
 
-  // A hidden page stops its clock and lets go of a finger that is still down.
-  await phone.touch.send("Input.dispatchTouchEvent", {type: "touchStart",
-                                                      touchPoints: [{...(await onCanvas(page, quarters[0])), id: 9}]});
-  await until(page, "fingers", 1);
+  // A hidden page stops its clock and lets go of a finger that is still down. Every frame's phases are noted.
+  await page.evaluate(() => {
+    window.phasesSeen = new Set();
+    const note = () => {
+      for (const phase of JSON.parse(Module.ccall("kb_probe", "string", ["string"], ["fingers"]))) phasesSeen.add(phase);
+      requestAnimationFrame(note);
+    };
+    note();
+  });
+  const putDown = async id => phone.touch.send("Input.dispatchTouchEvent", {type: "touchStart",
+                                                touchPoints: [{...(await onCanvas(page, quarters[0])), id}]});
+  const phasesSeen = () => page.evaluate(() => [...phasesSeen].sort());
+  await putDown(9);
+  await eventually(async () => (await fingerCount(page)) === 1);
   await setHidden(page, true);
   const hiddenAt = await probe(page, "frame");
   await page.waitForTimeout(1000);
   assert.equal(await probe(page, "frame"), hiddenAt);
   await setHidden(page, false);
-  await until(page, "fingers", 0);
+  await eventually(async () => (await fingerCount(page)) === 0);
   await phone.touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  assert.deepEqual(await phasesSeen(), ["Began", "Canceled", "Stationary"]);
+
+  // So does a touch that the browser cancels.
+  await page.evaluate(() => phasesSeen.clear());
+  await putDown(10);
+  await eventually(async () => (await fingerCount(page)) === 1);
+  await phone.touch.send("Input.dispatchTouchEvent", {type: "touchCancel", touchPoints: []});
+  await eventually(async () => (await fingerCount(page)) === 0);
+  assert.ok((await phasesSeen()).includes("Canceled") && !(await phasesSeen()).includes("Ended"), await phasesSeen());
 
   // The device's back key pauses, as the button does, and the page stays.
   await page.goBack();

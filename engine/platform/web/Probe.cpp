@@ -1,12 +1,13 @@
 // Lets a test in the browser ask the running app what a person would see: which scene is on, how many frames
-// have passed, where a control
-// lies, what a slider shows, how many fingers are down and where a thing stands. It acts on nothing.
+// have passed, where a control lies, what a slider shows, which fingers are down and where things stand.
+// It acts on nothing.
 
 #include <emscripten.h>
 
 #include <string>
 #include <string_view>
 
+#include "engine/base/EnumName.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -74,13 +75,21 @@ std::string Positions(std::string_view name) {
     return "[" + positions + "]";
 }
 
+// The phase of each finger on the screen in this frame: ["Began", "Stationary"].
+std::string Fingers() {
+    std::string phases;
+    for (const Touch& touch : input::AllTouches())
+        phases += fmt::format("{}\"{}\"", phases.empty() ? "" : ",", EnumName(touch.phase));
+    return "[" + phases + "]";
+}
+
 std::string Answer(std::string_view question) {
     const auto colon = question.find(':');
     const std::string_view kind = question.substr(0, colon);
     const std::string_view name = colon == std::string_view::npos ? "" : question.substr(colon + 1);
     if (kind == "scene") return fmt::format("{}", scenes::ActiveIndex());
     if (kind == "frame") return fmt::format("{}", time::FrameNumber());
-    if (kind == "fingers") return fmt::format("{}", input::AllTouches().size());
+    if (kind == "fingers") return Fingers();
     if (kind == "control") return Control(name);
     if (kind == "slider") return SliderValue(name);
     if (kind == "positions") return Positions(name);

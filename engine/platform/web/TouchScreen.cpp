@@ -34,8 +34,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
             case EMSCRIPTEN_EVENT_TOUCHCANCEL: input::PointerCancel(finger); break;
         }
     }
-    // Handled here, so the browser neither scrolls nor makes a mouse of the finger.
-    return EM_TRUE;
+    // Handled here, so the browser neither scrolls nor makes a mouse of the finger. A cancel cannot be prevented.
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 }  // namespace
