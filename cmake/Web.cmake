@@ -11,6 +11,8 @@ enable_language(C)
 set(web_flags -fwasm-exceptions)
 add_compile_options(${web_flags})
 add_link_options(${web_flags})
+# Its standard library has coroutines only under std::experimental, which its compiler calls deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 function(web_source_directory variable package)
   file(GLOB found LIST_DIRECTORIES true ${KESTRELBAY_WEB_SOURCES}/${package}-*)
