@@ -34,7 +34,7 @@ constexpr Game kGames[] = {
     {6, "ReriDizi", "6_ReriDizi", "Boat Race",
      "Tap your corner fast, and mind the whale.", "The first boat over the line wins!"},
     {7, "ZuziDuvev", "7_ZuziDuvev", "Snow Fight",
-     "Steer clear of the giant rolling snowballs.", "The last one standing wins!"},
+     "Steer with your stick and dodge the snowballs.", "The last one standing wins!"},
     {8, "RozavEdova", "8_RozavEdova", "Coop Scoop",
      "Steer to a chick and carry it to your coop.", "The fullest coop wins!"},
     {9, "ZuduvIriru", "9_ZuduvIriru", "Midnight Chase",

@@ -48,6 +48,8 @@ void GamePopupOwner::AddGamePopup(Object& canvas) {
         ui::Button& button = art::AddPlayerCountButton(row, count, {(count - 3) * 240, -318});
         button.onClick.Bind(window, [this, count] { OnClickSceneButtons(count); });
     }
+    // In the place of the buttons while the game is not in this build.
+    art::AddLabel(window, "Coming soon", {.position = {0, -318}, .size = 48}).object().name = "ComingSoon";
 }
 
 void GamePopupOwner::FillGamePopup(const GameInfoSO& game) {
@@ -57,7 +59,9 @@ void GamePopupOwner::FillGamePopup(const GameInfoSO& game) {
     popupVideoGame->SetActive(false);
     popupVideoGame->Get<ui::VideoPlayer>()->clip = game.gameVideo;
     popupVideoGame->SetActive(true);
-    gamePopup->FindChild("PlayerCounts")->SetActive(scenes::Exists(game.gameSceneNr));
+    const bool isPlayable = scenes::Exists(game.gameSceneNr);
+    gamePopup->FindChild("PlayerCounts")->SetActive(isPlayable);
+    gamePopup->FindChild("ComingSoon")->SetActive(!isPlayable);
 }
 
 }  // namespace kb

@@ -21,6 +21,7 @@ struct Clock {
     float delta = 0;
     float unscaledDelta = 0;
     std::int64_t frame = 0;
+    int vSyncCount = 0;
     bool inPhysicsStep = false;
     SceneClock scene;
 };
@@ -70,7 +71,16 @@ void SetTargetFrameRate(int framesPerSecond) {
     state.scene.targetFrameRate = framesPerSecond;
 }
 
+int VSyncCount() {
+    return state.vSyncCount;
+}
+void SetVSyncCount(int refreshes) {
+    state.vSyncCount = std::clamp(refreshes, 0, 4);
+}
+
 float TargetFrameDuration() {
+    // The display is taken to refresh at the platform's default rate.
+    if (state.vSyncCount > 0) return static_cast<float>(state.vSyncCount) / kDefaultFrameRate;
     return 1.0f / (TargetFrameRate() > 0 ? TargetFrameRate() : kDefaultFrameRate);
 }
 

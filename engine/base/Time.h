@@ -27,7 +27,12 @@ void SetPhysicsStep(float seconds);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-// What the target frame rate makes of one frame.
+// How many of the display's refreshes a frame waits for. While it is 0, the default, the target frame rate rules.
+// It belongs to the run, not to the scene.
+int VSyncCount();
+void SetVSyncCount(int refreshes);
+
+// What the target frame rate, or the vertical sync count, makes of one frame.
 float TargetFrameDuration();
 // How far the frame has got from the last physics step towards the next, from 0 to 1.
 float PhysicsStepFraction();

@@ -140,7 +140,9 @@ DrawStats Renderer::Draw(Scene& scene) {
     state.models.Sweep();
     SetUpForSolids();
     const Camera* camera = Camera::Main().Get();
-    if (camera) {
+    if (ui::ScreenIsCovered()) {
+        ClearWindow();
+    } else if (camera) {
         state.DrawWorld(scene, *camera);
         state.DrawCanvases(scene, ui::CanvasSpace::Billboard, camera);
     } else {

@@ -30,7 +30,31 @@ void BindTexture(const Brush& brush) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+// Fills every point of its rectangle with a colour that lets nothing through.
+bool IsOpaqueShape(const Image& image) {
+    const auto opaque = [](Color color) { return color.a >= 1; };
+    return image.IsEnabled() && !image.sprite && !image.hollow && image.cornerRadius == 0 && image.softness == 0 &&
+           image.fill == Fill::Whole && opaque(image.color) &&
+           (!image.gradient || (opaque(image.gradient->top) && opaque(image.gradient->bottom)));
+}
+
 }  // namespace
+
+bool ScreenIsCovered() {
+    // A hair inside the picture's corners, so that rounding cannot uncover them.
+    const Vec2 corner = CanvasSize() / 2.0f - 0.5f;
+    bool covered = false;
+    for (const Canvas* canvas : Canvas::AllIn(CanvasSpace::Screen)) {
+        VisitShown(*canvas, [&](const Object& element, const Placement& placement) {
+            const Ref<Image> image = element.Get<Image>();
+            covered = covered ||
+                      (image && IsOpaqueShape(*image) && placement.Contains(corner) && placement.Contains(-corner) &&
+                       placement.Contains({corner.x, -corner.y}) && placement.Contains({-corner.x, corner.y}));
+        });
+        if (covered) return true;
+    }
+    return false;
+}
 
 struct CanvasPainter::State {
     Shaders shaders;

@@ -13,6 +13,10 @@ namespace kb::ui {
 
 // Draws the canvases for the Renderer, into whatever framebuffer and viewport are current.
 // It sets the blending, culling and depth state that it needs, and restores none.
+// Whether an opaque image on a screen canvas covers the whole picture, as the splash and the loading panel do, so
+// that nothing behind it need be drawn.
+bool ScreenIsCovered();
+
 class CanvasPainter {
 public:
     CanvasPainter();

@@ -25,6 +25,26 @@ TEST_F(GUIControllerTest, EveryTileOpensItsGamesPopupOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(GUIControllerTest, AGameThatIsNotBuiltIsDimmedAndLaunchesNothing) {
+    unbuiltGames = {9};
+    StartAndWait();
+    const auto opacityOf = [](int game) {
+        const Ref<Object> tile = GUIController::Instance()->TitremeButton.at(game - 1);
+        return tile->FindChild("Picture")->Get<ui::Image>()->color.a;
+    };
+    EXPECT_LT(opacityOf(9), 0.5f);
+    EXPECT_EQ(opacityOf(8), 1);
+
+    TapAndWait("Game9");
+    EXPECT_TRUE(Shows("Coming soon"));
+    EXPECT_FALSE(CanTap("Players2") || CanTap("Players3") || CanTap("Players4"));
+    TapAndWait("CloseButton");
+    TapAndWait("Game8");
+    EXPECT_FALSE(Shows("Coming soon"));
+    TapAndWait("Players2");
+    EXPECT_EQ(scenes::ActiveIndex(), 8);
+}
+
 TEST_F(GUIControllerTest, MusicStartsAfterASecondFadesAtALaunchAndIsBackAtOnce) {
     const auto music = [] { return SoundController::Instance()->MusicSource; };
     Start();

@@ -21,7 +21,10 @@ void BuildStandIn(Scene& scene) {
 
 void MenuTest::Start() {
     std::vector<SceneEntry> entries{app::Scenes().front()};
-    for (const GameInfoSO& game : app::Catalogue()) entries.push_back({game.gameSceneNr, game.gameName, BuildStandIn});
+    for (const GameInfoSO& game : app::Catalogue()) {
+        if (std::count(unbuiltGames.begin(), unbuiltGames.end(), game.gameSceneNr) == 0)
+            entries.push_back({game.gameSceneNr, game.gameName, BuildStandIn});
+    }
     Restart(std::move(entries));
     RunFrames();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ protected:
     static GameSettings& settings() { return *GameSettings::Instance(); }
 
     float lastVolume = 0;
+    std::vector<int> unbuiltGames;  // Have no scene in the next Start.
 
 private:
     Ref<ui::Rect> Reachable(std::string_view name);

@@ -71,11 +71,13 @@ void Script(const Arguments& arguments) {
 }
 
 void Bench(const Arguments& arguments) {
-    const BenchResult result = RunBench(arguments.settings, arguments.game);
+    const bool isFixture = !arguments.fixture.empty();
+    const BenchResult result = isFixture ? RunFixtureBench(arguments.settings, arguments.fixture)
+                                         : RunBench(arguments.settings, arguments.game);
     const auto toJson = [](Timings times) {
         return Json{{"p50", Hundredths(times.p50)}, {"p99", Hundredths(times.p99)}};
     };
-    PrintLine({{"game", arguments.game},
+    PrintLine({isFixture ? Json{"fixture", arguments.fixture} : Json{"game", arguments.game},
                {"load_ms", Hundredths(result.load)},
                {"logic_ms", toJson(result.logic)},
                {"draw_ms", toJson(result.draw)},
@@ -143,7 +145,11 @@ void AddCommands(CLI::App& app, Arguments& arguments, Command& chosen) {
     script->add_option("file", arguments.script, "The script, or - for standard input")->required();
     script->add_option("--fixture", arguments.fixture, "Starts in this scene instead of the menu");
 
-    addGame(add("bench", Bench, "Measures 20 s of play; game 0 is the menu"), 0);
+    CLI::App* bench = add("bench", Bench, "Measures 20 s of play; game 0 is the menu");
+    CLI::Option* benchGame =
+        bench->add_option("--game", arguments.game, "Build index")->check(CLI::Range(0, kGameCount));
+    bench->add_option("--fixture", arguments.fixture, "Measures this scene for 5 s instead")->excludes(benchGame);
+    bench->require_option(1);
 
     CLI::App* film = addGame(add("film", Film, "Writes a game's icon and preview clip"), 1);
     film->add_option("--assets", arguments.assets, "The directory that holds icons/ and previews/");

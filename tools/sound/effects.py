@@ -56,6 +56,11 @@ def crackle(count, seconds, low, high):
     return scatter(count, seconds, lambda: puff(0.025, rng.uniform(low, high), 2.5))
 
 
+def sprinkle(count, seconds, grain):
+    """Like `scatter`, but as thick and as loud at the end as at the start, for a loop."""
+    return mix(grain().at(rng.uniform(0, seconds)) for _ in range(count)).normalised()
+
+
 def debris(count, seconds, low, high):
     return scatter(count, seconds, lambda: wood(rng.uniform(low, high), 0.07))
 
@@ -177,7 +182,7 @@ GROUPS = {
         **{f"step-{i}": (f"footstep, {kind}", lambda f=f: step(f)) for i, (f, kind) in enumerate(
             ((260, "padding; `foot`, `stepP1`"), (200, "flat; `stepP2`"), (320, "springy; `stepP3`"), (400, "light; `stepP4`")), 1)},
         "step-snow": ("crunchy footstep", lambda: crackle(12, 0.09, 900, 3200) + thump(0.06, 140) * 0.3),
-        **{f"jump-{i}": (f"hop or flip, seat {i}", lambda f=f: jump(f)) for i, f in enumerate((262, 330, 392, 494), 1)},
+        **{f"jump-{i}": (f"hop or flip, seat {i}; `jump{i}`", lambda f=f: jump(f)) for i, f in enumerate((262, 330, 392, 494), 1)},
         **{f"throw-{i}": (f"\"hup!\" and a swing, seat {i}", lambda f=f: throw(f)) for i, f in enumerate((300, 360, 230, 440), 1)},
         "punch": ("solid biff; pushes, `basichit`, `zombieHit`", lambda: thump(0.2, 130) + puff(0.1, (2200, 700)).driven(3) * 0.7),
         **{f"slap-{i}": (f"{kind} smack; `zombieSlap{i}`", lambda f=f: puff(0.13, (f, f * 0.6)).driven(3) + thump(0.08, f / 9) * 0.5)
@@ -187,16 +192,17 @@ GROUPS = {
         "dizzy": ("circling birds; stunned or asleep", lambda: tone(1.1, (1700, 1400), vibrato=(6, 0.2)).tremolo(6, 0.9).shaped(1, 1, 0.7, 0)),
         "knocked-out": ("thud and a sinking \"ooh\"; `death`", lambda: thump(0.2, 120) * 0.7 + voice(0.55, (520, 440, 220), morph(AH, OO)).shaped(0.6, 1, 0.7, 0)),
         "fall": ("slide whistle down; `fall`, `falling`", lambda: tone(1.0, (1900, 1200, 420), triangle, (7, 0.015)).shaped(0.8, 1, 0.8, 0.6, 0)),
+        "whee": ("gleeful \"wheee\" on a ramp or a spring; `ucus`", lambda: voice(0.75, (390, 640, 860, 800, 700), morph(OO, EE, EE, EE, EE), (7, 0.03)).shaped(0.4, 1, 1, 0.7, 0) + swish(0.7, (500, 2600, 1200)) * 0.45),
         "scream": ("cartoon \"waaah\", receding; `fall_scream`", lambda: voice(1.1, (560, 760, 680, 560, 440, 330), morph(OO, AH, AH, AH, AH, AW), (9, 0.04)).shaped(0.5, 1, 0.8, 0.5, 0.25, 0)),
     },
     "Creatures and crowds": {
         "chicken-cluck": ("three clucks; `chick_other`", lambda: cluck(0.07, 420) + cluck(0.07, 390).at(0.13) + cluck(0.1, 480).at(0.27)),
         "chicken-squawk": ("startled \"b-gawk\"; `chick_grab`", lambda: cluck(0.07, 480) + cluck(0.34, 820).at(0.1) + noise(0.4).bandpass(1200).tremolo(18, 1, 3).struck() * 0.4),
         "chicken-murmur": ("contented drawl; `chick_slow`", lambda: cluck(0.45, 350).tremolo(28, 0.6) + cluck(0.09, 380).at(0.52)),
-        "monster-1": ("low groan", lambda: groan(0.9, (95, 125, 80), morph(OO, AW, OO))),
-        "monster-2": ("questioning groan", lambda: groan(0.7, (110, 100, 170), morph(AW, OO))),
-        "monster-3": ("open growl", lambda: groan(0.8, (150, 130, 75), morph(AH, AW))),
-        "monster-4": ("wavering moan", lambda: groan(1.0, (130, 180, 120, 160, 100), morph(OO, AH, OO))),
+        "monster-1": ("low groan; `zombie1`", lambda: groan(0.9, (95, 125, 80), morph(OO, AW, OO))),
+        "monster-2": ("questioning groan; `zombie2`", lambda: groan(0.7, (110, 100, 170), morph(AW, OO))),
+        "monster-3": ("open growl; `zombie3`", lambda: groan(0.8, (150, 130, 75), morph(AH, AW))),
+        "monster-4": ("wavering moan; `zombie4`", lambda: groan(1.0, (130, 180, 120, 160, 100), morph(OO, AH, OO))),
         "monster-rise": ("earth breaks and a roar; `ZombieEscape`", lambda: crackle(25, 0.5, 300, 1400) + groan(0.8, (80, 150, 190, 120), morph(OO, AH, AW)).at(0.1) * 0.7),
         "whale": ("gliding song", lambda: tone(1.3, (190, 420, 520, 380, 240), saw, (5, 0.015)).lowpass(800, 3).shaped(0.3, 1, 1, 0.7, 0).echo(0.19)),
         "crowd-cheer": ("long \"yaay\" and applause; `cheer`", lambda: crowd(18, 2.2, (1, 1.35, 1.4, 1.3, 1.05), morph(EE, AH, AH, AH, AH, AW)) + applause(2.6) * 0.7),
@@ -207,6 +213,7 @@ GROUPS = {
         "bounce": ("rubber ball; `bounce`, `hitBounceBall`", lambda: blip(0.15, (330, 520, 560)) + thump(0.07, 180) * 0.5),
         "bump": ("dull knock on a wall; `bump`, `chair_touch`", lambda: thump(0.16, 140) + wood(340) * 0.7),
         "clack": ("hard pieces meet; `collide_pucks`, a pawn's `hit`", lambda: (wood(1550) + wood(720) * 0.7).driven(2)),
+        "cone": ("hollow plastic knock and wobble; `cone_touch`", lambda: (ring(0.32, 300, (2.05, 3.3)) * 0.8 + thump(0.1, 170) * 0.5).tremolo(15, 0.45, 2) + puff(0.03, 1900) * 0.5),
         "piece-land": ("disc rattles home; `on_place_puck`", lambda: mix(wood(620 + 40 * i).at(t) * 0.5 ** i for i, t in enumerate((0, 0.085, 0.14, 0.175)))),
         "hole": ("puck drops in the cup; `hole_end_sfx`", lambda: mix(wood(f, 0.14).at(i * 0.07) * 0.8 ** i for i, f in enumerate((700, 560, 450))) + bubble(260, 0.2).at(0.22)),
         "stretch": ("elastic drawn back; `pull`", lambda: tone(0.35, (55, 130), saw).bandpass((600, 1500), 5).shaped(0.6, 1, 1, 0)),
@@ -241,6 +248,9 @@ GROUPS = {
         "explosion": ("boom; `explosion`, `explosionBall`", lambda: blast(1.0, 85) + crackle(14, 0.6, 800, 3000) * 0.25),
         "explosion-big": ("rolling boom with debris; `explosionNuke`", lambda: blast(1.9, 65) + blast(1.2, 80).at(0.14) * 0.6 + debris(14, 1.2, 300, 1200).at(0.2) * 0.25),
         "confetti": ("party popper; `confetti_shot`, `confetti_pop`", lambda: bubble(260, 0.07) + puff(0.08, 1800).driven(3) + crackle(26, 0.5, 3500, 8000).at(0.04) * 0.35),
+        "confetti-loop": ("poppers and clapping over falling confetti; a `confetti_shot` that loops",
+                          lambda: (applause(4.6) * 0.3 + sprinkle(160, 4.25, lambda: puff(0.025, rng.uniform(3500, 8000), 2.5)) * 0.2
+                                   + sprinkle(5, 4, lambda: bubble(rng.uniform(230, 300), 0.07) + puff(0.08, 1800).driven(3)) * 0.5).cut(4.25)),
         "firework-1": ("whistle, bang and glitter", lambda: tone(0.4, (1100, 2600), vibrato=(30, 0.02)).shaped(0.6, 1, 0.3) * 0.3 + blast(0.6, 120).at(0.4) + crackle(30, 0.7, 2500, 7000).at(0.55) * 0.5),
         "firework-2": ("double bang and crackle", lambda: blast(0.5, 140) + blast(0.5, 110).at(0.17) * 0.7 + crackle(45, 0.9, 2000, 7000).at(0.25) * 0.7),
     },
@@ -256,7 +266,7 @@ GROUPS = {
         "rotor": ("four blade beats, to repeat while held; a helicopter's `pat`", lambda: rotor(0.23).faded()),
         "helicopter": ("flies in and away; `helikopter`", lambda: (rotor(2.2) + tone(2.2, (1500, 1480, 1250)) * 0.02).shaped(0.3, 0.8, 1, 0.5, 0)),
         "rotor-loop": ("hovering helicopter", lambda: rotor(1.25)),
-        "engine-loop": ("toy car or boat; raise the pitch to rev", lambda: motor(1.25, 84, 28)),
+        "engine-loop": ("toy car or boat, `engine`; raise the pitch to rev", lambda: motor(1.25, 84, 28)),
         "thruster-loop": ("rocket burn; a ship's `engineLoop`", lambda: noise(2.25).lowpass(900, 1.2) + tone(2.25, 110, saw, (6, 0.02)).lowpass(500) * 0.2),
         "street-loop": ("distant traffic", lambda: noise(6.25).bandpass(420, 0.6).lowpass(2200).tremolo(1 / 3, 0.4) + motor(2.5, (90, 88, 70), 25).shaped(0, 1, 0).at(0.8) * 0.2 + horn(0.2, 370).echo(0.2).at(4.1) * 0.1),
     },

@@ -7,6 +7,8 @@
 #endif
 #include <stb_image.h>
 
+#include <algorithm>
+
 #include "engine/platform/Assets.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/VideoClip.h"
@@ -29,12 +31,51 @@ Picture ReadPremultiplied(const std::string& path) {
     return picture;
 }
 
+// The next level down: each texel the mean of the (up to) four below it. Colours are premultiplied, so a plain mean
+// blends edges cleanly.
+Picture Halved(const Picture& picture) {
+    Picture half{.width = std::max(1, picture.width / 2), .height = std::max(1, picture.height / 2)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y, int channel) {
+        x = std::min(x, picture.width - 1);
+        y = std::min(y, picture.height - 1);
+        return picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * 4 + channel];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(static_cast<std::size_t>(y) * half.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+void UploadLevel(int level, const Picture& picture) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+}
+
 void Upload(Textures::Sheet& sheet, const Picture& picture, GLint shrinkFilter) {
     sheet.size = {picture.width, picture.height};
     glBindTexture(GL_TEXTURE_2D, sheet.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkFilter);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+    UploadLevel(0, picture);
+}
+
+// The levels are made here rather than by the driver: a software driver takes over 20 ms a sprite for that, which
+// would hold up the first frame by a quarter of a second.
+void UploadWithLevels(Textures::Sheet& sheet, const Picture& picture) {
+    // Blending two levels would double the cost on a software driver.
+    Upload(sheet, picture, GL_LINEAR_MIPMAP_NEAREST);
+    Picture level = picture;
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = Halved(level);
+        UploadLevel(index, level);
+    }
 }
 
 }  // namespace
@@ -61,9 +102,7 @@ const Textures::Sheet& Textures::SheetOf(const Sprite& sprite) {
     if (const auto known = sprites_.find(sprite.path); known != sprites_.end()) return known->second;
     const Picture picture = ReadPremultiplied(sprite.path);
     Sheet& sheet = sprites_[sprite.path];
-    // Blending two levels would double the cost on a software driver.
-    Upload(sheet, picture, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithLevels(sheet, picture);
     return sheet;
 }
 

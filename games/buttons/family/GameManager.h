@@ -36,6 +36,7 @@ public:
         player->buttonParent->SetActive(false);
         if (player->buttonsDead) player->buttonsDead->SetActive(true);
         this->EliminatedPlayers.push_back(player);
+        OnEliminated(player);
         this->StartRoutine(Eliminate(player));
     }
 
@@ -49,6 +50,9 @@ public:
 protected:
     // Respawns a slot that has just been switched on, and gives it its lives.
     virtual void ReadyPlayer(PlayerController& player) = 0;
+
+    // Once the player is listed, before it leaves.
+    virtual void OnEliminated(Ref<PlayerController> /*player*/) {}
 
     // How an eliminated player leaves.
     virtual Routine DisableOnEliminate(Ref<PlayerController> player) {

@@ -25,16 +25,16 @@ void PlayerMovementController::PlayerMove(bool isPressed) {
 void PlayerMovementController::Move() {
     // A step takes over from the one before, but adds to the whale's push: tapping cannot cancel a crash.
     step_.Kill();
-    step_ = tween::MoveBy(transform(), kRight * (StepMagnitude + stepTotal_), StepDuration).SetEase(Ease::InOutSine);
-    stepTotal_ += speedStep;
+    step_ = tween::MoveBy(transform(), kRight * (StepMagnitude + stepTotal), StepDuration).SetEase(Ease::InOutSine);
+    stepTotal += speedStep;
 }
 
 void PlayerMovementController::OnPhysicsStep() {
     if (!GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play)) return body->Stop();
-    speedDepleatCounter_ -= time::Delta();
-    if (speedDepleatCounter_ > 0.001f) return;
-    stepTotal_ = 0;
-    speedDepleatCounter_ = speedDepleatTime;
+    speedDepleatCounter -= time::Delta();
+    if (speedDepleatCounter > 0.001f) return;
+    stepTotal = 0;
+    speedDepleatCounter = speedDepleatTime;
 }
 
 }  // namespace kb::ReriDizi

@@ -19,20 +19,21 @@ public:
     float speedStep = 0.5f;         // What each step adds to the next.
     float speedDepleatTime = 0.5f;  // How often all that is cleared.
 
+    float stepTotal = 0;            // What the next step adds to StepMagnitude.
+    float speedDepleatCounter = 0;  // Until stepTotal is cleared.
+
     // "ReriDizi.Player1Movement"
     std::string ClassName() const;
     void PlayerMove(bool isPressed) override;
 
 protected:
-    void OnStart() override { speedDepleatCounter_ = speedDepleatTime; }
+    void OnStart() override { speedDepleatCounter = speedDepleatTime; }
     void OnPhysicsStep() override;
 
 private:
     void Move();
 
     Tween step_;
-    float stepTotal_ = 0;
-    float speedDepleatCounter_ = 0;
     bool performed_ = false;  // Between a press and its release.
 };
 

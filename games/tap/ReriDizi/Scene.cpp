@@ -33,7 +33,7 @@ void AddSounds(Scene& scene) {
                                                              {Clips::splash, "splash"},
                                                              {Clips::cheer, "crowd-cheer"},
                                                              {Clips::fight, "fight"},
-                                                             {Clips::confetti_shot, "confetti"},
+                                                             {Clips::confetti_shot, "confetti-loop"},
                                                              {Clips::whale, "whale"},
                                                              {Clips::button_click, "click"},
                                                              {Clips::fireworks1, "firework-1"},

@@ -128,9 +128,25 @@ protected:
         {.clip = Music("toy-box"), .volume = 0.04f, .loop = true, .playOnWake = true});
 };
 
+// The build keeps a link to the source tree's assets beside the program.
+std::vector<std::string> TuneNames() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(fs::canonical("/proc/self/exe").replace_filename("assets/music"))) {
+        names.push_back(file.path().stem().string());
+    }
+    return names;
+}
+
 TEST_F(MixTest, FirstStartVolumesArePlainlyHeard) {
+    for (const std::string& name : TuneNames()) {
+        music.clip = Music(name);
+        music.Play();
+        EXPECT_GT(Listen(8).mean, -32) << name;
+    }
+    music.clip = Music("toy-box");
+    music.Play();
     const Levels tune = Listen(8);
-    EXPECT_GT(tune.mean, -32);
     music.Stop();
     EXPECT_GT(Listen(0.5f).silentFrames, 25);
 

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Trail.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/SceneTest.h"
 
 namespace kb {
@@ -216,6 +217,34 @@ TEST_F(RendererTest, ADepthTextureIsAPassOfItsOwnThatLeavesThePictureAlone) {
     Camera::Main()->rendersDepthTexture = true;
     EXPECT_EQ(Draw().triangles, triangles + kCubeTriangles);
     EXPECT_TRUE(picture.pixels == before.pixels);
+}
+
+}  // namespace
+}  // namespace kb
+
+namespace kb {
+namespace {
+
+TEST_F(RendererTest, AnOpaqueCoverHidesTheWorldAndAnythingLessDoesNot) {
+    ui::Image& cover = ui::AddCover(scene().Add("Canvas").Add<ui::Canvas>().object(), "Splash")
+                           .Add<ui::Image>({.gradient = ui::Gradient{colors::kWhite, colors::kWhite}});
+    EXPECT_LT(Draw().triangles, kCubeTriangles);
+    EXPECT_TRUE(Near(Pixel({160, 90}), {255, 255, 255}));
+
+    const auto seesTheWorld = [&] { return Draw().triangles > kCubeTriangles; };
+    cover.gradient->bottom = colors::kWhite.WithAlpha(0.9f);
+    EXPECT_TRUE(seesTheWorld()) << "a translucent cover";
+    cover.gradient.reset();
+    cover.cornerRadius = 24;
+    EXPECT_TRUE(seesTheWorld()) << "rounded corners";
+    cover.cornerRadius = 0;
+    cover.object().Get<ui::Rect>()->size = {-40, 0};
+    EXPECT_TRUE(seesTheWorld()) << "narrower than the picture";
+    cover.object().Get<ui::Rect>()->size = {0, 0};
+    cover.object().SetLocalScale(0);
+    EXPECT_TRUE(seesTheWorld()) << "hidden";
+    cover.object().SetLocalScale(1);
+    EXPECT_LT(Draw().triangles, kCubeTriangles);
 }
 
 }  // namespace

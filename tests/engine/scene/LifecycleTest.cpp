@@ -42,12 +42,17 @@ TEST_F(Lifecycle, ASceneIsBuiltBeforeItWakesAndUnloadedBeforeTheNext) {
 
     scene().FindByName("B")->KeepAcrossLoads();
     time::SetPhysicsStep(0.015f);
+    time::SetScale(0);
+    time::SetTargetFrameRate(30);
     scenes::Load(0);
     scenes::Load("Second");
     RunFrames();
     EXPECT_EQ(Told(), "a.disable a.destroy d.wake d.enable ");
     EXPECT_EQ(scenes::ActiveIndex(), 1);
+    // A paused game that is left for the menu must not leave the menu frozen or slow.
     EXPECT_EQ(time::PhysicsStep(), time::kDefaultPhysicsStep);
+    EXPECT_EQ(time::Scale(), 1);
+    EXPECT_EQ(time::TargetFrameDuration(), 1.0f / time::kDefaultFrameRate);
     EXPECT_TRUE(scene().FindByName("B"));
 }
 

@@ -35,6 +35,42 @@ TEST_F(TweenTest, TheNextStartsFromTheResultOfAnInstantOne) {
     EXPECT_TRUE(Near(box.LocalScale(), Vec3(0.1f)));
 }
 
+TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterMadeShows) {
+    for (const float first : {4.0f, -4.0f}) {
+        box.SetPosition(kZero);
+        tween::MoveX(box, first, 1);
+        const Tween later = tween::MoveX(box, -first, 2).SetEase(Ease::Linear);
+        for (const float share : {0.25f, 0.5f, 0.75f}) {
+            RunFor(0.5f);
+            EXPECT_NEAR(X(), -first * share, 0.2f) << "at " << share << " of the later tween's way";
+        }
+        RunFor(0.5f);
+        EXPECT_EQ(X(), -first);
+        EXPECT_FALSE(later.IsRunning());
+    }
+}
+
+TEST_F(TweenTest, AJumpHopsAndLandsAndALookAtEndsFacingItsPoint) {
+    tween::Jump(box, {4, 0, 0}, 2, 2, 1);
+    RunFor(0.25f);
+    EXPECT_TRUE(Near(box.Position(), {1, 2, 0}, 0.1f)) << "at the top of the first hop";
+    RunFor(0.25f);
+    EXPECT_TRUE(Near(box.Position(), {2, 0, 0}, 0.1f)) << "down between the hops";
+    RunFor(0.5f);
+    EXPECT_EQ(box.Position(), Vec3(4, 0, 0));
+
+    Object& head = scene().Add("Head", {{0, 0, 0}});
+    tween::LookAt(head, {3, 0, 3}, 0.5f);
+    head.SetPosition({0, 0, 6});
+    RunFor(0.5f);
+    EXPECT_TRUE(Near(head.Forward(), Normalized(Vec3(1, 0, -1))));
+
+    const Quat before = head.Rotation();
+    tween::LookAt(head, head.Position(), 0.5f);
+    RunFor(0.5f);
+    EXPECT_EQ(head.Rotation(), before) << "looking at its own place leaves it as it was";
+}
+
 TEST_F(TweenTest, CallbacksMayKillMakeAndThrow) {
     Tween victim;
     tween::MoveY(box, 1, 0).OnComplete(box, [&] {

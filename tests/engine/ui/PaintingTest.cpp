@@ -53,6 +53,12 @@ TEST_F(Painting, ShapesHaveTheirCornersOutlinesAndFills) {
     EXPECT_TRUE(Shows({-730, 0}, kBlack));
 }
 
+TEST_F(Painting, ASpriteDrawnSmallKeepsItsColours) {
+    // 64 by 48 texels, a sixteenth of that on screen: the smallest levels must be there.
+    AddImage(canvas, {0, 0}, {16, 12}, kWhite, {.sprite = {"sprites/plain-tile.png"}});
+    EXPECT_TRUE(Shows({0, 0}, {0.5f, 0.79f, 0.95f}));
+}
+
 TEST_F(Painting, BatchesWhatItCanWithoutChangingWhatLiesOnTop) {
     const int bare = renderer.Draw(scene()).drawCalls;
     AddImage(canvas, {0, 0}, {100, 100}, kClear, {.sprite = {"sprites/emblem-1.png"}});

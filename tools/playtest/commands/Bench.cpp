@@ -2,10 +2,13 @@
 
 #include <chrono>
 
+#include "tools/playtest/commands/Script.h"
+
 namespace kb::playtest {
 namespace {
 
 constexpr float kPlayTime = 20;
+constexpr float kFixtureTime = 5;
 constexpr float kLongestWait = 60;  // For play to begin or to go on.
 
 class Stopwatch {
@@ -45,6 +48,26 @@ void AwaitPlay(Driver& driver, int game) {
     }
 }
 
+// Runs and draws every frame for that long, and notes the times and the most drawn.
+void Measure(Driver& driver, float seconds, BenchResult& result, const std::function<void()>& beforeFrame) {
+    std::vector<double> logic;
+    std::vector<double> draw;
+    for (float played = 0; played < seconds; played += time::UnscaledDelta()) {
+        beforeFrame();
+        Stopwatch stopwatch;
+        driver.RunFrame(time::TargetFrameDuration(), [&] {
+            Stopwatch drawing;
+            const DrawStats stats = driver.Draw();
+            draw.push_back(drawing.Lap());
+            result.most = {std::max(result.most.drawCalls, stats.drawCalls),
+                           std::max(result.most.triangles, stats.triangles)};
+        });
+        logic.push_back(stopwatch.Lap() - draw.back());
+    }
+    result.logic = Summarise(std::move(logic));
+    result.draw = Summarise(std::move(draw));
+}
+
 }  // namespace
 
 BenchResult RunBench(const DriverSettings& settings, int game) {
@@ -58,22 +81,25 @@ BenchResult RunBench(const DriverSettings& settings, int game) {
     }
     driver.Draw();  // Shaders and meshes are made ready once, which is no part of a frame.
 
-    std::vector<double> logic;
-    std::vector<double> draw;
-    for (float played = 0; played < kPlayTime; played += time::UnscaledDelta()) {
+    Measure(driver, kPlayTime, result, [&] {
         if (game != 0) AwaitPlay(driver, game);
-        stopwatch.Lap();
-        driver.RunFrame(time::TargetFrameDuration(), [&] {
-            Stopwatch drawing;
-            const DrawStats stats = driver.Draw();
-            draw.push_back(drawing.Lap());
-            result.most = {std::max(result.most.drawCalls, stats.drawCalls),
-                           std::max(result.most.triangles, stats.triangles)};
-        });
-        logic.push_back(stopwatch.Lap() - draw.back());
-    }
-    result.logic = Summarise(std::move(logic));
-    result.draw = Summarise(std::move(draw));
+    });
+    return result;
+}
+
+BenchResult RunFixtureBench(const DriverSettings& settings, const std::string& fixture) {
+    std::vector<SceneEntry> scenes = ScenesFor(fixture);
+    double build = 0;
+    scenes.front().build = [&build, whole = scenes.front().build](Scene& scene) {
+        Stopwatch stopwatch;
+        whole(scene);
+        build = stopwatch.Lap();
+    };
+    Driver driver(settings, std::move(scenes));
+    driver.RunFrames();
+    BenchResult result{.load = build};
+    driver.Draw();
+    Measure(driver, kFixtureTime, result, [] {});
     return result;
 }
 

@@ -60,16 +60,6 @@ void ChangeKey(const std::string& nameAndState) {
     input::KeyChanged(SDL_GetScancodeName(key), down);
 }
 
-std::vector<SceneEntry> ScenesFor(const std::string& fixture) {
-    if (fixture.empty()) return app::Scenes();
-    std::string known;
-    for (const auto& [name, build] : Fixture::All()) {
-        if (name == fixture) return {{0, name, build}};
-        known += " " + name;
-    }
-    throw UsageError(fmt::format("there is no fixture \"{}\" among:{}", fixture, known));
-}
-
 // Collects the diagnostic lines for as long as it lives.
 struct LogLines {
     LogLines() {
@@ -118,6 +108,16 @@ void Execute(Driver& driver, LogLines& log, Words words) {
 }
 
 }  // namespace
+
+std::vector<SceneEntry> ScenesFor(const std::string& fixture) {
+    if (fixture.empty()) return app::Scenes();
+    std::string known;
+    for (const auto& [name, build] : Fixture::All()) {
+        if (name == fixture) return {{0, name, build}};
+        known += " " + name;
+    }
+    throw UsageError(fmt::format("there is no fixture \"{}\" among:{}", fixture, known));
+}
 
 void RunScript(const DriverSettings& settings, std::istream& lines, const std::string& fixture) {
     LogLines log;

@@ -1,0 +1,155 @@
+#include "games/arena/ZuziDuvev/Models.h"
+
+#include <cmath>
+#include <memory>
+
+#include "art/effects/Bursts.h"
+#include "art/effects/ParticleMeshes.h"
+#include "art/mesh/MeshBuilder.h"
+#include "art/scenery/Colors.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ObjectPool.h"
+#include "games/arena/ZuziDuvev/GameManager.h"
+#include "games/arena/ZuziDuvev/SnowBall.h"
+#include "games/arena/ZuziDuvev/warningsignCode.h"
+#include "games/arena/family/Cast.h"
+
+namespace kb::ZuziDuvev {
+
+using namespace art;
+
+namespace {
+
+constexpr float kGoldenAngle = 137.5f;
+constexpr Color kWarning = Hex(0x4E7FE0);
+
+// Follows its ball's shadow on the floor while the ball is in the air, and is gone once it has landed.
+class Landing : public Component {
+public:
+    Ref<Object> ball;
+
+protected:
+    void OnLateFrame() override {
+        if (!ball || !ball->IsActive()) return object().SetActive(false);
+        const Vec3 at = ball->Position();
+        const float radius = ball->LocalScale().x / 2;
+        const float height = std::max(at.y - radius, 0.0f);
+        transform().SetPosition({at.x, 0.03f, at.z});
+        const float pulse = 1 + 0.08f * std::sin(time::SinceSceneLoad() * 18);
+        transform().SetLocalScale(height < 0.2f ? 0 : radius * pulse);
+    }
+};
+
+// Puts down a warning sign where a ball that has just been taken from the pool is going to land.
+class MarksLanding : public Component {
+public:
+    Template sign;
+
+protected:
+    void OnEnable() override { isDue_ = true; }
+
+    void OnPhysicsStep() override {
+        if (!std::exchange(isDue_, false)) return;
+        scene().Instantiate(sign).Get<Landing>()->ball = object();
+    }
+
+private:
+    bool isDue_ = false;
+};
+
+// While it cheers, a character turns round to the camera, so that the winner is seen from the front however it stood.
+class FacesTheCamera : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator& animator, const StateInfo&) override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        Transform& model = animator.transform();
+        const Vec3 towards = Flat(camera->transform().Position() - model.Position());
+        const Quat facing = LookRotation(towards, kUp, model.Rotation());
+        model.SetRotation(Slerp(model.Rotation(), facing, Clamp01(kTurnRate * time::Delta())));
+    }
+
+    void OnStateExit(Animator& animator, const StateInfo&) override {
+        animator.transform().SetLocalRotation(kNoRotation);
+    }
+
+private:
+    static constexpr float kTurnRate = 6;  // Of the way round in a second.
+};
+
+}  // namespace
+
+ControllerPtr CastController() {
+    std::vector<Act> acts = arena::Acts<Game>();
+    for (Act& act : acts) {
+        if (act.state == "Win") act.behaviours.push_back(Behaviour<FacesTheCamera>());
+    }
+    return MakeController(acts);
+}
+
+MeshPtr SnowBallMesh(Detail detail) {
+    const MeshBuilder ball(detail == Detail::CloseUp ? 240 : 60);
+    constexpr Paint kPacked{Hex(0xFAFDFF), 0.3f};
+    constexpr Paint kShade = Matte(Hex(0xE2EFFF));
+    ball.Sphere(0.5f, kPacked);
+    // The lumps are small, and need few faces.
+    const MeshBuilder lumps = ball.Finer(0.5f);
+    Generator random(7);
+    constexpr int kLumps = 34;
+    for (int j = 0; j < kLumps; ++j) {
+        const float y = 1 - 2 * (j + 0.5f) / kLumps;
+        const float r = std::sqrt(1 - y * y);
+        const float a = j * 2.4f + random.Float(0, 0.5f);
+        const float k = random.Float(0.13f, 0.24f) * 0.5f;
+        const Vec3 normal{r * std::cos(a), y, r * std::sin(a)};
+        const Pose lump{normal * 0.49f, ToEuler(LookRotation(normal, std::abs(y) > 0.9f ? kForward : kUp))};
+        lumps.Ellipsoid({k, k, k * 0.36f}, j % 3 ? kPacked : kShade, lump);
+    }
+    return ball.Build();
+}
+
+Template SnowBallTemplate() {
+    const MeshPtr mesh = SnowBallMesh();
+    const Template sign = WarningSignTemplate();
+    auto made = std::make_shared<int>(0);
+    return {"SnowBall", [mesh, sign, made](Object& ball) {
+                ball.SetLocalPose({.euler = {0, (*made)++ * kGoldenAngle, 0}, .scale = Vec3(5.75f)});
+                ball.Add<RigidBody>({.mass = 1, .drag = 0.05f, .angularDrag = 0.1f, .maxAngularVelocity = 20});
+                ball.Add<SphereCollider>({.radius = 0.5f}).WithSurface(0.3f, 0.45f);
+                AddModel(ball, "Model", mesh);
+
+                SnowBall& snowBall = ball.Add<SnowBall>();
+                snowBall.pool = ball.Parent()->Get<ObjectPool>();
+                AddPoof(ball, {.scale = 2.2f, .color = kSnow});
+                AddDebris(ball, {.scale = 1.6f, .color = kSnow});
+                AddShockRing(ball, {.scale = 1.2f, .color = Hex(0xDCEBFF)});
+                snowBall.dustCloud = AddDust(ball, {.scale = 1.4f, .color = kSnow});
+                ball.Add<MarksLanding>().sign = sign;
+            }};
+}
+
+Template WarningSignTemplate() {
+    MeshBuilder ring(40);
+    ring.WithoutShadow().Ring(0.78f, 1, Matte(kWarning));
+    ring.WithoutShadow().Disc(0.78f, Paint(kWarning.WithAlpha(0.22f), 0));
+    const MeshPtr mesh = ring.Build();
+    return {"WarningSign", [mesh](Object& sign) {
+                sign.SetLocalScale(0);
+                AddModel(sign, "Ring", mesh);
+                sign.Add<Landing>();
+                sign.Add<warningsignCode>();
+            }};
+}
+
+ParticleSystem& AddCrashBurst(Object& slot) {
+    return AddHitStar(slot, {.scale = 1.6f, .position = {0, 2.4f, 0}});
+}
+
+ParticleSystem& AddDeathCloud(Object& slot) {
+    return AddPoof(slot, {.scale = 1.8f, .color = kSnow});
+}
+
+}  // namespace kb::ZuziDuvev
