@@ -73,6 +73,13 @@ async function open(device, options = {}) {
   return {context, page, errors, touch};
 }
 
+async function eventually(check) {
+  for (const end = Date.now() + patience; !(await check());) {
+    assert.ok(Date.now() < end, `never: ${check}`);
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+}
+
 function probe(page, question) {
   return page.evaluate(asked => JSON.parse(Module.ccall("kb_probe", "string", ["string"], [asked])), question);
 }
@@ -86,13 +93,6 @@ async function until(page, question, wanted) {
     [question, wanted],
     {timeout: patience, polling: 100});
   return probe(page, question);
-}
-
-async function eventually(check) {
-  for (const end = Date.now() + patience; !(await check());) {
-    assert.ok(Date.now() < end, `never: ${check}`);
-    await new Promise(resolve => setTimeout(resolve, 100));
-  }
 }
 
 const fingerCount = async page => (await probe(page, "fingers")).length;
@@ -114,13 +114,18 @@ async function press({page, touch}, shares, holdMs = 400) {
   return fingers.length;
 }
 
-// Taps the middle of a control, or a point along it, once a finger there would reach it and it has come to rest.
-// A button that breathes never quite does, so a small stir is rest enough.
+async function frames(page, count) {
+  const from = await probe(page, "frame");
+  await eventually(async () => (await probe(page, "frame")) >= from + count);
+}
+
+// Taps the middle of a control, or a point along it, once a finger there would reach it and it has come to rest
+// over a few frames. A button that breathes never quite does, so a small stir is rest enough.
 async function tap(device, name, along = 0.5) {
   const at = rect => ({x: rect.left + along * (rect.right - rect.left), y: (rect.top + rect.bottom) / 2});
   let point = at(await until(device.page, `control:${name}`));
   for (let last = {x: -1, y: -1}; Math.hypot(point.x - last.x, point.y - last.y) > 0.005;) {
-    await device.page.waitForTimeout(250);
+    await frames(device.page, 3);
     [last, point] = [point, at(await until(device.page, `control:${name}`))];
   }
   await press(device, [point], 150);
@@ -147,15 +152,11 @@ async function expectSentence(page, selector, sentence) {
   assert.equal((await cover.innerText()).trim(), sentence);
 }
 
-// Browsers let a page sound only once a person has touched it, unless the site has earned more of their trust.
-function soundStates(page) {
-  return page.evaluate(() => Object.values(AL.contexts).map(context => context.audioCtx.state));
-}
-
-async function reachMenu(device, beforeTouching = () => {}) {
+// Browsers let a page sound only once a person has touched it, as a rule; some let it sooner. Either way the
+// first touch leaves it sounding.
+async function reachMenu(device) {
   await device.page.waitForSelector("#loading", {state: "detached", timeout: patience});
   await until(device.page, "scene", menuScene);
-  await beforeTouching();
   // The first start greets the players.
   await tap(device, "Let's play");
   await device.page.waitForFunction(() => Object.values(AL.contexts).every(c => c.audioCtx.state === "running"));
@@ -168,7 +169,7 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   // One pixel a point: the browser draws without a graphics card, and the match needs its frames.
   const phone = await open("Pixel 7 landscape", {deviceScaleFactor: 1});
   const {page} = phone;
-  await reachMenu(phone, async () => assert.deepEqual(await soundStates(page), ["suspended"]));
+  await reachMenu(phone);
   t.diagnostic(`the menu was playable after ${server.bytesBeforeMenu} bytes`);
   assert.ok(server.bytesBeforeMenu <= mostBytesForMenu);
   assert.deepEqual(fetched("previews"), []);
