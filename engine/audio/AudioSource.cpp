@@ -6,9 +6,17 @@
 #include "engine/audio/Output.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Assets.h"
 #include "engine/scene/LiveList.h"
 
 namespace kb {
+namespace {
+
+const audio::SoundFile* FileIfHere(const std::string& path) {
+    return assets::IsReady(path) ? &audio::SoundFile::Get(path) : nullptr;
+}
+
+}  // namespace
 
 AudioClip Sound(std::string name, std::string label) {
     return {"sounds/" + name + ".ogg", label.empty() ? name : std::move(label)};
@@ -54,18 +62,20 @@ void AudioSource::OnDisable() {
 // Not IsLive: a component that wakes together with the source may already play on it.
 void AudioSource::Begin(const AudioClip& sound, bool isOneShot, float volumeScale) {
     if (!sound || !IsEnabled() || !object().IsActive()) return;
-    playing_.push_back({&audio::SoundFile::Get(sound.path), isOneShot, volumeScale});
+    playing_.push_back({sound.path, FileIfHere(sound.path), isOneShot, volumeScale});
     audio::onPlayed.Raise(sound, volume * volumeScale);
 }
 
 void AudioSource::Advance(float seconds) {
     for (Playing& playing : playing_) {
+        if (!playing.file && !(playing.file = FileIfHere(playing.path))) continue;
         MakeHeard(playing);
         if (!std::exchange(playing.isNew, false)) playing.position += seconds * HeardPitch();
         if (Loops(playing)) playing.position = std::fmod(playing.position, playing.file->Seconds());
     }
     // The device is a little behind the clock, so a voice is left to ring out.
-    std::erase_if(playing_, [](const Playing& playing) { return playing.position >= playing.file->Seconds(); });
+    std::erase_if(playing_,
+                  [](const Playing& playing) { return playing.file && playing.position >= playing.file->Seconds(); });
 }
 
 void AudioSource::MakeHeard(Playing& playing) const {

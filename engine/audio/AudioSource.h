@@ -62,7 +62,8 @@ private:
     friend void audio::Update();
 
     struct Playing {
-        const audio::SoundFile* file;
+        std::string path;
+        const audio::SoundFile* file;  // Null while the file is on its way: it starts once it has come.
         bool isOneShot;
         float volumeScale;
         double position = 0;  // Seconds into the file.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include "engine/base/Failure.h"
 
@@ -12,7 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each file that comes later and has not come yet, and whether it has been asked for.
+std::map<std::string, bool, std::less<>> later;
+std::function<void(const std::string&)> fetchLater;
+
 // An installed copy has all of them in share/. A build has links to those it made and to those in the source tree.
+// The browser has no path to the program, and holds the first two at the root of its file system.
 std::vector<fs::path> FindRoots() {
     std::error_code error;
     const fs::path home = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -40,7 +47,18 @@ Bytes ReadAs(std::string_view path) {
 }  // namespace
 
 bool Exists(std::string_view path) {
-    return !Locate(path).empty();
+    return later.find(path) != later.end() || !Locate(path).empty();
+}
+
+bool IsReady(std::string_view path) {
+    const auto coming = later.find(path);
+    if (coming == later.end()) return true;
+    if (!Locate(path).empty()) {
+        later.erase(coming);
+        return true;
+    }
+    if (!std::exchange(coming->second, true)) fetchLater(coming->first);
+    return false;
 }
 
 std::vector<std::uint8_t> Read(std::string_view path) {
@@ -53,6 +71,12 @@ std::string ReadText(std::string_view path) {
 
 void ThrowDamaged(std::string_view path) {
     throw FatalError(fmt::format("the asset {} is damaged", path));
+}
+
+void FetchLater(std::vector<std::string> paths, std::function<void(const std::string& path)> fetch) {
+    later.clear();
+    for (std::string& path : paths) later.emplace(std::move(path), false);
+    fetchLater = std::move(fetch);
 }
 
 }  // namespace kb::assets

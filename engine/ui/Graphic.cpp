@@ -25,7 +25,8 @@ void Shine::OnFrame() {
 }
 
 const VideoClip* VideoPlayer::Advance() {
-    if (clip.empty() || !IsLive()) return nullptr;
+    // A clip on its way shows nothing until it has come.
+    if (clip.empty() || !IsLive() || !assets::IsReady(clip)) return nullptr;
     const double now = time::UnscaledNow();
     if (playing_ && playing_->Name() == clip) {
         playing_->Advance(std::min(static_cast<float>(now - lastAdvance_), time::kLongestFrame));

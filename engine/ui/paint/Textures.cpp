@@ -1,5 +1,10 @@
 #include "engine/ui/paint/Textures.h"
 
+// The browser has no library to link, so there the header brings the code.
+#ifdef __EMSCRIPTEN__
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#endif
 #include <stb_image.h>
 
 #include <algorithm>

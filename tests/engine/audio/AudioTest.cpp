@@ -5,6 +5,7 @@
 #include "engine/audio/Output.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Assets.h"
 #include "tests/support/SceneTest.h"
 
 namespace kb {
@@ -45,6 +46,43 @@ TEST_F(AudioTest, ALoopPlaysUntilItsObjectIsSwitchedOff) {
 TEST_F(AudioTest, AMissingOrDamagedFileIsFatal) {
     EXPECT_THROW(source.PlayOneShot(Sound("no-such-sound")), FatalError);
     EXPECT_THROW(source.PlayOneShot({"licenses/sound-font.txt"}), FatalError);
+}
+
+// As in the browser, where music comes from beside the page once it is wanted. It arrives among the built files.
+class LaterFileTest : public AudioTest {
+protected:
+    const std::string path = "sounds/later-click.ogg";
+    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path arrival = home / "baked" / path;
+    std::vector<std::string> asked;
+
+    LaterFileTest() {
+        assets::FetchLater({path}, [this](const std::string& wanted) { asked.push_back(wanted); });
+    }
+    ~LaterFileTest() override {
+        std::filesystem::remove(arrival);
+        assets::FetchLater({}, {});
+    }
+    void Arrive() {
+        std::filesystem::create_directories(arrival.parent_path());
+        std::filesystem::copy_file(home / "assets/sounds/click.ogg", arrival);
+    }
+};
+
+TEST_F(LaterFileTest, ItIsAskedForOnceAndPlaysFromItsStartWhenItHasCome) {
+    EXPECT_TRUE(assets::Exists(path));
+    EXPECT_FALSE(assets::IsReady(path));
+    source.PlayOneShot({path});
+    RunFor(1);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(asked, std::vector{path});
+
+    Arrive();
+    RunFor(SecondsOf(Sound("click")) - 0.05f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(AudioTest, OpeningTheSpeakersSaysOneLineIfThereAreNone) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// What the game asks of the page around it. Only the browser's back end uses it.
+namespace kb::page {
+
+// The sound waits for the first touch or key, as browsers require; this listens for it.
+void UnlockSoundOnFirstTouch();
+// A hidden page is silent.
+void SetSoundPaused(bool paused);
+
+// The device's back key leaves a mark in the page's history, which is put back each time the key takes it.
+void CatchBackKey();
+int TakeBackPresses();
+
+// The browser's storage, which outlives the page. Empty if there is nothing, or no storage.
+std::string ReadKept(const std::string& key);
+// False if the browser refuses.
+bool Keep(const std::string& key, const std::string& text);
+
+// Starts bringing a file under assets/ from beside the page into the file system, where it is read as any other.
+void Fetch(const std::string& path);
+void OpenAddress(const std::string& address);
+
+// Takes the game off the page and shows one sentence instead.
+void ShowFailure(const std::string& sentence);
+// Tells the page that the game is on: it takes the progress bar away.
+void ShowGame();
+
+}  // namespace kb::page

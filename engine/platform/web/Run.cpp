@@ -1,0 +1,132 @@
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <sstream>
+#include <string_view>
+
+#include "engine/audio/Output.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/web/LocalStore.h"
+#include "engine/platform/web/Page.h"
+#include "engine/platform/web/TouchScreen.h"
+
+// In the browser the page calls the frame loop; the app's state lives between its calls.
+namespace kb::platform {
+namespace {
+
+// The files that the page brings only once they are wanted, one path a line.
+constexpr const char* kLaterFiles = "later.txt";
+// These are wanted straight away: the menu plays without them, but a match should not.
+constexpr std::string_view kWantedSoon = "sounds/";
+// A display that refreshes faster than the frame rate leaves out the refreshes in between.
+constexpr double kRefreshSlack = 0.004;
+
+std::vector<std::string> ReadLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+class Session {
+public:
+    explicit Session(std::vector<SceneEntry> scenes)
+        : app_(WindowSettings{}, std::move(scenes), static_cast<std::uint64_t>(emscripten_random() * 0x1p53)) {
+        touch_screen::Listen();
+        page::CatchBackKey();
+        page::UnlockSoundOnFirstTouch();
+        emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
+    }
+    Session(const Session&) = delete;
+    ~Session() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
+
+    // False once the app has ended.
+    bool Step() {
+        if (hidden_) return true;
+        const double now = emscripten_get_now() / 1000;
+        const double seconds = now - lastFrame_;
+        if (seconds + kRefreshSlack < time::TargetFrameDuration()) return true;
+        lastFrame_ = now;
+        ReleaseBackKey();
+        if (!app_.Frame(static_cast<float>(seconds))) return false;
+        store_.Update(static_cast<float>(seconds));
+        return true;
+    }
+
+private:
+    // The back key is down for one frame.
+    void ReleaseBackKey() {
+        if (backDown_) input::KeyChanged("Escape", false);
+        backDown_ = page::TakeBackPresses() > 0;
+        if (backDown_) input::KeyChanged("Escape", true);
+    }
+
+    // While the page is hidden its frames stop, and so does the clock: the time away is not a frame.
+    static EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+        auto& session = *static_cast<Session*>(self);
+        session.hidden_ = event->hidden;
+        page::SetSoundPaused(event->hidden);
+        if (event->hidden) {
+            input::FocusLost();
+            session.store_.Flush();
+        } else {
+            session.lastFrame_ = emscripten_get_now() / 1000 - time::TargetFrameDuration();
+        }
+        return EM_FALSE;
+    }
+
+    LocalStore store_;  // Before the app, whose first scene reads the settings.
+    App app_;
+    audio::Output speakers_;
+    double lastFrame_ = emscripten_get_now() / 1000 - time::TargetFrameDuration();
+    bool backDown_ = false;
+    bool hidden_ = false;
+};
+
+std::unique_ptr<Session> session;
+
+void Fail(const std::exception& error) {
+    const std::string_view text = error.what();
+    log::Error("{}", text);
+    page::ShowFailure(fmt::format("Kestrelbay cannot go on: {}.", text.substr(0, text.find('\n'))));
+}
+
+void Step() {
+    try {
+        if (session->Step()) return;
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
+    emscripten_cancel_main_loop();
+    session.reset();
+}
+
+}  // namespace
+
+int Run(int, char**, std::vector<SceneEntry> (*scenes)()) {
+    try {
+        services::SetAddressOpener(page::OpenAddress);
+        const std::vector<std::string> later = ReadLines(assets::ReadText(kLaterFiles));
+        assets::FetchLater(later, page::Fetch);
+        session = std::make_unique<Session>(scenes());
+        for (const std::string& path : later) {
+            if (path.starts_with(kWantedSoon)) assets::IsReady(path);
+        }
+        page::ShowGame();
+        emscripten_set_main_loop(Step, 0, EM_FALSE);
+        return 0;
+    } catch (const std::exception& error) {
+        Fail(error);
+        return 1;
+    }
+}
+
+}  // namespace kb::platform
