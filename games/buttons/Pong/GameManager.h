@@ -26,6 +26,7 @@ public:
     // Brings the next ball after a goal, and relaunches the ball on every return to Play.
     void SetStatusTo(GameStatus status) override;
     void ActivatePlayers(int nrPlayer) override;
+    using buttons::GameManager<Game>::ResetStats;
     void ResetStats(int nrPlayer);
     void RespawnBall() { StartRoutine(RespawnRoutine()); }
 
