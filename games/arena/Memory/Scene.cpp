@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "art/Palette.h"
 #include "art/cast/Acts.h"
 #include "art/effects/Bursts.h"
@@ -39,7 +41,9 @@ constexpr float kCornerTile = 2 * kTileSpacing;
 constexpr float kPodiumX = kFloorHalf + 5.2f;
 constexpr float kPodiumRadius = 2.7f;
 constexpr float kPodiumHeight = 2.4f;
-constexpr Vec3 kHourglass{0, 0, -kFloorHalf - 3.2f};
+// The clock sits below the floor's near edge, between the two near seats, with the hourglass beside it.
+constexpr Vec3 kHourglass{0, -1.4f, kFloorHalf + 2.4f};
+constexpr float kNearMargin = 3;
 
 // Backgrounds for the six pictures in order, then four more that are never drawn.
 constexpr Color kTileColors[] = {Hex(0xBFF2C8), Hex(0x9FD8FF), Hex(0xFFF1A8), Hex(0xFFC4D6), Hex(0xD9F5A6),
@@ -57,6 +61,7 @@ common::Stage AddStage(Scene& scene) {
                                  .camera = {.skyTop = Hex(0x5EA8F5), .skyBottom = Hex(0xD6F0FF)},
                                  .daylight = {.towardSun = {0.56f, 0.76f, 0.33f}, .shadowRadius = 30}});
     std::vector<Vec3> reach = common::GroundRectangle(kFloorHalf + 0.6f, kFloorHalf + 0.6f);
+    reach.push_back({0, 0, kFloorHalf + kNearMargin});
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-kPodiumRadius, kPodiumRadius}) {
             reach.push_back({side * (kPodiumX + kPodiumRadius), kPodiumHeight, z});
@@ -96,7 +101,6 @@ void AddFrame(Scene& scene) {
     const float outer = kFloorHalf + 1.1f;
     mesh.Slab(RoundedRectangle(Vec2(2 * outer), 1.4f), 0.9f, 0.2f, Paint(Hex(0x6C5CE0), 0.6f), {{0, 0.12f, 0}},
               {RoundedRectangle(Vec2(2 * kFloorHalf + 0.1f), 0.3f)});
-    mesh.Slab(RoundedRectangle(Vec2(2 * outer - 0.4f), 1.2f), 1.6f, 0.3f, Paint(Hex(0x4A3DB8), 0.4f), {{0, -0.78f, 0}});
     for (int i = 0; i < 40; ++i) {
         const float t = (i + 0.5f) / 10;
         const int edge = static_cast<int>(t);
@@ -123,6 +127,15 @@ void AddFrame(Scene& scene) {
         }
     }
 }
+
+// Keeps a card out of sight while its text says nothing.
+class HidesWhenEmpty : public Component {
+public:
+    Ref<ui::Text> text;
+
+protected:
+    void OnLateFrame() override { transform().SetLocalScale(text->text.empty() ? 0 : 1); }
+};
 
 Platform& AddTile(Object& parent, Vec3 at, const MeshPtr& tile, const MeshPtr& inlay, const PictureMaterialPtr& blank) {
     Object& object = parent.AddChild(fmt::format("Tile{}", parent.ChildCount() + 1), {at});
@@ -174,13 +187,14 @@ LevelController& AddLevel(Scene& scene, Object& canvas) {
         level.showPlatforms.push_back(AddPodium(scene, {side * kPodiumX, 0, 0}, level._empty, level));
     }
 
-    level.sandWatch = scene.Add("SandWatch", {kHourglass, {0, 200, 0}, Vec3(1.3f)});
+    level.sandWatch = scene.Add("SandWatch", {kHourglass, {-25, 180, 0}, Vec3(0.9f)});
     art::AddModel(*level.sandWatch, "Model", HourglassMesh());
     level.sandWatch->SetActive(false);
 
     Object& clock =
-        art::AddCard(canvas, "Clock", {.position = {0, -200}, .size = {150, 120}, .anchor = ui::anchor::kTop});
+        art::AddCard(canvas, "Clock", {.position = {0, 90}, .size = {150, 120}, .anchor = ui::anchor::kBottom});
     level.countDownText = art::AddTitle(clock, "", {.size = 86});
+    clock.Add<HidesWhenEmpty>().text = level.countDownText;
     return level;
 }
 
@@ -216,6 +230,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, Object& canvas) {
         player->pMovement = slot.Add<PlayerMovementController>();
         ui::Text& label = art::AddScoreLabel(canvas, player->index);
         label.text = art::kSeats[player->index].character;
+        for (char& letter : label.text) letter = static_cast<char>(std::toupper(letter));
         player->scoreParent = label.object().Parent();
         player->pMovement->Joystick = art::AddSeatJoystick(canvas, player->index);
         player->pMovement->borders = borders;

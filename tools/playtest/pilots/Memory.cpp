@@ -56,7 +56,7 @@ protected:
         const Vec3 at = Flat(player.transform().Position());
         if (!Wanders(seat)) {
             if (const std::string answer = Answer(); !answer.empty() && mind.target < 0) {
-                mind.target = Nearest(at, mind.seen, answer);
+                mind.target = Nearest(seat, at, mind.seen, answer);
             }
         } else if (time::Now() > mind.nextWander || mind.target < 0) {
             mind.target = dice().Int(0, static_cast<int>(level_->platforms.size()));
@@ -66,7 +66,8 @@ protected:
         const Vec3 towards = Flat(level_->platforms[mind.target]->transform().Position()) - at;
         if (Length(towards) < 0.6f) return fingers().Lift(seat);
         // The stick is reversed: up walks to -z, right to -x.
-        fingers().Steer(seat, Normalized(Vec2{-towards.x, -towards.z}));
+        const Vec3 heading = AroundOthers(seat, at, Normalized(towards));
+        fingers().Steer(seat, Normalized(Vec2{-heading.x, -heading.z}));
     }
 
 private:
@@ -81,7 +82,19 @@ private:
     // How much of what it sees a seat keeps.
     float Recall(int seat) const {
         if (Wanders(seat)) return 0;
-        return PlayerCount() > 0 && Tries(seat) && !Tries((seat + 1) % PlayerCount()) ? 1.0f : 0.3f;
+        return PlayerCount() > 0 && Tries(seat) && !Tries((seat + 1) % PlayerCount()) ? 1.0f : 0.8f;
+    }
+
+    // Walking into somebody starts a shove, so a seat that tries steps round whoever stands in its way.
+    Vec3 AroundOthers(int seat, Vec3 at, Vec3 heading) const {
+        if (Wanders(seat)) return heading;
+        for (const Ref<PlayerController>& other : players_) {
+            if (!other || other->index == seat || !other->object().IsActive()) continue;
+            const Vec3 gap = Flat(other->transform().Position()) - at;
+            if (Length(gap) < 3.5f && Dot(gap, heading) > 0)
+                return AngleAxis(Cross(heading, gap).y > 0 ? -70.0f : 70.0f, kUp) * heading;
+        }
+        return heading;
     }
 
     std::string Answer() const {
@@ -92,12 +105,16 @@ private:
     }
 
     // The tile it stands on if it remembers none with the answer: it may be lucky.
-    int Nearest(Vec3 at, const std::map<int, std::string>& seen, const std::string& answer) const {
+    // A tile that somebody else is making for is worth a longer walk round, to keep out of their way.
+    int Nearest(int seat, Vec3 at, const std::map<int, std::string>& seen, const std::string& answer) const {
         int best = -1;
         float nearest = 1e9f;
         for (int tile = 0; tile < std::ssize(level_->platforms); ++tile) {
             const bool wanted = seen.contains(tile) && seen.at(tile) == answer;
-            const float distance = Length(Flat(level_->platforms[tile]->transform().Position()) - at);
+            float distance = Length(Flat(level_->platforms[tile]->transform().Position()) - at);
+            for (int other = 0; other < PlayerCount(); ++other) {
+                if (other != seat && minds_[other].target == tile) distance += 7;
+            }
             if (wanted && distance < nearest) std::tie(best, nearest) = std::pair(tile, distance);
         }
         if (best >= 0) return best;
