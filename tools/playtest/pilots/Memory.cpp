@@ -51,11 +51,12 @@ protected:
     void Play(int seat) override {
         const PlayerController& player = *players_[seat];
         if (Status() != "Play" || !player.IsStatusEqualsTo(PlayerStatus::Play)) return fingers().Lift(seat);
-        if (!Reacts(seat)) return;
+        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.5f)) return;
         Mind& mind = minds_[seat];
         const Vec3 at = Flat(player.transform().Position());
         if (!Wanders(seat)) {
-            if (const std::string answer = Answer(); !answer.empty() && mind.target < 0) {
+            if (const std::string answer = Answer(); !answer.empty() && !mind.answered) {
+                mind.answered = true;
                 mind.target = Nearest(seat, at, mind.seen, answer);
             }
         } else if (time::Now() > mind.nextWander || mind.target < 0) {
@@ -75,14 +76,18 @@ private:
         std::map<int, std::string> seen;  // By tile.
         std::set<int> noticed;            // Tiles it has had its one look at.
         int target = -1;
+        bool answered = false;
         double nextWander = 0;
     };
 
-    bool Wanders(int seat) const { return !Tries(seat); }
+    bool IsFavoured(int seat) const { return Tries(seat) && !Tries((seat + 1) % PlayerCount()); }
+    // One that plays badly wanders about while the pictures show, and keeps little of them.
+    bool Wanders(int seat) const { return !Tries(seat) && !Answering(); }
+    bool Answering() const { return !Answer().empty(); }
     // How much of what it sees a seat keeps.
     float Recall(int seat) const {
-        if (Wanders(seat)) return 0;
-        return PlayerCount() > 0 && Tries(seat) && !Tries((seat + 1) % PlayerCount()) ? 1.0f : 0.8f;
+        if (!Tries(seat)) return 0.3f;
+        return IsFavoured(seat) ? 1.0f : 0.8f;
     }
 
     // Walking into somebody starts a shove, so a seat that tries steps round whoever stands in its way.
@@ -113,7 +118,7 @@ private:
             const bool wanted = seen.contains(tile) && seen.at(tile) == answer;
             float distance = Length(Flat(level_->platforms[tile]->transform().Position()) - at);
             for (int other = 0; other < PlayerCount(); ++other) {
-                if (other != seat && minds_[other].target == tile) distance += 7;
+                if (other != seat && minds_[other].answered && minds_[other].target == tile) distance += 7;
             }
             if (wanted && distance < nearest) std::tie(best, nearest) = std::pair(tile, distance);
         }
