@@ -68,8 +68,8 @@ TEST_F(TileCycle, APauseFreezesThePhaseWithTheTimeItHadLeft) {
         EXPECT_EQ(TilesShown(), 25);
         PressBack();
         EXPECT_EQ(Status(), "Play");
-        EXPECT_NEAR(level.memCountdownCounter, memLeft, 0.04f);  // Within the frame of the key.
-        EXPECT_NEAR(level.ansCountdownCounter, ansLeft, 0.04f);
+        EXPECT_NEAR(level.memCountdownCounter, memLeft, 0.1f);  // The key takes a frame or two.
+        EXPECT_NEAR(level.ansCountdownCounter, ansLeft, 0.1f);
         RunFrames();
         EXPECT_EQ(level.answerMat, answer);  // No new pictures.
         ASSERT_TRUE(ReturnToMenu());
