@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "art/mesh/Assembler.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/Scene.h"
 #include "games/arena/Memory/Types.h"
 
 namespace kb::Memory {
+
+// The family's animator states, with a cheer that turns to the camera.
+ControllerPtr CastController();
 
 // The six pictures, each a fruit of its own shape lying on a tile about 3 across, with the names tiles compare.
 std::vector<PictureMaterialPtr> FruitPictures(art::Detail detail = art::Detail::Game);

@@ -42,7 +42,7 @@ constexpr float kPodiumX = kFloorHalf + 5.2f;
 constexpr float kPodiumRadius = 2.7f;
 constexpr float kPodiumHeight = 2.4f;
 // The clock sits below the floor's near edge, between the two near seats, with the hourglass beside it.
-constexpr Vec3 kHourglass{0, -1.4f, kFloorHalf + 2.4f};
+constexpr Vec3 kHourglass{0, 0.2f, kFloorHalf + 1.3f};
 constexpr float kNearMargin = 3;
 
 // Backgrounds for the six pictures in order, then four more that are never drawn.
@@ -187,7 +187,7 @@ LevelController& AddLevel(Scene& scene, Object& canvas) {
         level.showPlatforms.push_back(AddPodium(scene, {side * kPodiumX, 0, 0}, level._empty, level));
     }
 
-    level.sandWatch = scene.Add("SandWatch", {kHourglass, {-25, 180, 0}, Vec3(0.9f)});
+    level.sandWatch = scene.Add("SandWatch", {kHourglass, {-45, 15, 0}, Vec3(0.9f)});
     art::AddModel(*level.sandWatch, "Model", HourglassMesh());
     level.sandWatch->SetActive(false);
 
@@ -224,6 +224,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, Object& canvas) {
     // Each seat on the corner tile nearest its own corner of the screen, which the reversed camera mirrors.
     const arena::Seats<Game> players = common::AddSlots<Game>(scene, common::CornerPoses(-kCornerTile, -kCornerTile));
     constexpr Clips kSteps[] = {Clips::stepP1, Clips::stepP2, Clips::stepP3, Clips::stepP4};
+    const ControllerPtr cast = CastController();
     for (const Ref<PlayerController>& player : players) {
         Object& slot = player->object();
         slot.Add<RigidBody>(arena::kWalkingBody);
@@ -238,7 +239,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, Object& canvas) {
         player->buttonsDead = art::AddOutMarker(canvas, player->index);
         player->stepClip = kSteps[player->index];
 
-        arena::DressSlot<Game>(*player, {.scale = kCharacterScale});
+        arena::DressSlot<Game>(*player, {.scale = kCharacterScale, .controller = cast});
         player->pPhysics->refMid = slot.AddChild("RefMid", {{0, 1.2f, 0}});
         PlayerPushTime1& push = arena::AddPush<Game, PlayerPushTime1>(*player, kCharacterScale);
         push.anases = push.object().Add<AudioSource>();

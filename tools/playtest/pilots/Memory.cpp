@@ -136,9 +136,9 @@ private:
     bool wasMemorising_ = false;
 };
 
-// The frog stands on a melon tile and the fox on a pear, with the apple on the board between them.
+// The fox runs over a floor of fruit pictures, and the frog cheers.
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene, {.cameraPose = {{0, 9, 12}, {32, 180, 0}},
+    common::AddStage(scene, {.cameraPose = {{0, 11.5f, 15.5f}, {36, 180, 0}},
                              .camera = {.skyTop = Hex(0x5EA8F5), .skyBottom = Hex(0xD6F0FF)},
                              .daylight = {.towardSun = {0.56f, 0.76f, 0.33f}, .shadowRadius = 20}});
     Memory::AddCloudSea(scene, {8, 8});
@@ -158,10 +158,10 @@ void BuildIcon(Scene& scene) {
             art::AddModel(spot, "Picture", pictures[kind]->mesh, {{0, 0.1f, 0}});
         }
     }
-    Object& fox = scene.Add("Fox", {{-2.3f, 0, 2.6f}, {0, 160, 0}, Vec3(2.2f)});
+    Object& fox = scene.Add("Fox", {{-2.6f, 0, 2.3f}, {0, 25, 0}, Vec3(2)});
     art::AddCharacter(
         fox, 0, {.controller = art::MakeController({{"Run", art::clips::Run()}}), .detail = art::Detail::CloseUp});
-    Object& frog = scene.Add("Frog", {{3.2f, 0, 1.4f}, {0, 200, 0}, Vec3(2.2f)});
+    Object& frog = scene.Add("Frog", {{2.4f, 0, 0}, {0, -20, 0}, Vec3(2)});
     art::AddCharacter(
         frog, 2, {.controller = art::MakeController({{"Win", art::clips::Win()}}), .detail = art::Detail::CloseUp});
 }
