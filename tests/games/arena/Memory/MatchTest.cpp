@@ -30,7 +30,9 @@ TEST_F(MemoryMatch, ACountdownOpensTheMatchAndTheBackKeyCannotPauseIt) {
     EXPECT_TRUE(Level().isMemCountdownWorking);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         EXPECT_EQ(Player(seat).object().IsActive(), seat < 3) << seat;
-        if (seat < 3) EXPECT_TRUE(Player(seat).IsStatusEqualsTo(PlayerStatus::Play)) << seat;
+        if (seat < 3) {
+            EXPECT_TRUE(Player(seat).IsStatusEqualsTo(PlayerStatus::Play)) << seat;
+        }
     }
 }
 
