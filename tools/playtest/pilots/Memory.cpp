@@ -86,7 +86,7 @@ private:
     bool Answering() const { return !Answer().empty(); }
     // How much of what it sees a seat keeps.
     float Recall(int seat) const {
-        if (!Tries(seat)) return 0.3f;
+        if (!Tries(seat)) return 0.55f;
         return IsFavoured(seat) ? 1.0f : 0.8f;
     }
 
