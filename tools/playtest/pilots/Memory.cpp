@@ -1,0 +1,172 @@
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "art/cast/Character.h"
+#include "art/scenery/Sky.h"
+#include "games/arena/Memory/LevelController.h"
+#include "games/arena/Memory/Models.h"
+#include "games/arena/Memory/PlayerController.h"
+#include "games/common/Stage.h"
+#include "tools/playtest/Pilot.h"
+
+namespace kb::playtest {
+namespace {
+
+using Memory::LevelController;
+using Memory::Platform;
+using Memory::PlayerController;
+using Memory::PlayerStatus;
+
+// Watches the tiles as they flash up and keeps some of them in mind; when the boards show the answer, it walks to
+// the nearest tile it remembers with that picture. A seat that plays badly, because another is favoured, only
+// wanders. When nobody is favoured, everybody remembers only part of what they saw, so that somebody slips up.
+class VanishingFloorPilot : public Pilot {
+protected:
+    void OnStart() override {
+        level_ = scene().Find<LevelController>();
+        for (const Ref<PlayerController>& player : scene().FindAll<PlayerController>(true))
+            players_[player->index] = player;
+    }
+
+    void Look() override {
+        if (!level_) return;
+        if (level_->isMemCountdownWorking && !wasMemorising_) {
+            for (Mind& mind : minds_) mind = {};
+        }
+        wasMemorising_ = level_->isMemCountdownWorking;
+        // What is on show now, as a person sees it.
+        for (int tile = 0; tile < std::ssize(level_->platforms); ++tile) {
+            const Platform& platform = *level_->platforms[tile];
+            if (!platform.childRenderer->object().IsActive()) continue;
+            for (int seat = 0; seat < PlayerCount(); ++seat) {
+                Mind& mind = minds_[seat];
+                if (!mind.noticed.emplace(tile).second) continue;
+                if (dice().Chance(Recall(seat))) mind.seen[tile] = platform.childRenderer->material->name;
+            }
+        }
+    }
+
+    void Play(int seat) override {
+        const PlayerController& player = *players_[seat];
+        if (Status() != "Play" || !player.IsStatusEqualsTo(PlayerStatus::Play)) return fingers().Lift(seat);
+        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.5f)) return;
+        Mind& mind = minds_[seat];
+        const Vec3 at = Flat(player.transform().Position());
+        if (!Wanders(seat)) {
+            if (const std::string answer = Answer(); !answer.empty() && !mind.answered) {
+                mind.answered = true;
+                mind.target = Nearest(seat, at, mind.seen, answer);
+            }
+        } else if (time::Now() > mind.nextWander || mind.target < 0) {
+            mind.target = dice().Int(0, static_cast<int>(level_->platforms.size()));
+            mind.nextWander = time::Now() + dice().Float(1.5f, 3.5f);
+        }
+        if (mind.target < 0) return fingers().Lift(seat);
+        const Vec3 towards = Flat(level_->platforms[mind.target]->transform().Position()) - at;
+        if (Length(towards) < 0.6f) return fingers().Lift(seat);
+        // The stick is reversed: up walks to -z, right to -x.
+        const Vec3 heading = AroundOthers(seat, at, Normalized(towards));
+        fingers().Steer(seat, Normalized(Vec2{-heading.x, -heading.z}));
+    }
+
+private:
+    struct Mind {
+        std::map<int, std::string> seen;  // By tile.
+        std::set<int> noticed;            // Tiles it has had its one look at.
+        int target = -1;
+        bool answered = false;
+        double nextWander = 0;
+    };
+
+    bool IsFavoured(int seat) const { return Tries(seat) && !Tries((seat + 1) % PlayerCount()); }
+    // One that plays badly wanders about while the pictures show, and keeps little of them.
+    bool Wanders(int seat) const { return !Tries(seat) && !Answering(); }
+    bool Answering() const { return !Answer().empty(); }
+    // How much of what it sees a seat keeps.
+    float Recall(int seat) const {
+        if (!Tries(seat)) return 0.55f;
+        return IsFavoured(seat) ? 1.0f : 0.8f;
+    }
+
+    // Walking into somebody starts a shove, so a seat that tries steps round whoever stands in its way.
+    Vec3 AroundOthers(int seat, Vec3 at, Vec3 heading) const {
+        if (Wanders(seat)) return heading;
+        for (const Ref<PlayerController>& other : players_) {
+            if (!other || other->index == seat || !other->object().IsActive()) continue;
+            const Vec3 gap = Flat(other->transform().Position()) - at;
+            if (Length(gap) < 3.5f && Dot(gap, heading) > 0)
+                return AngleAxis(Cross(heading, gap).y > 0 ? -70.0f : 70.0f, kUp) * heading;
+        }
+        return heading;
+    }
+
+    std::string Answer() const {
+        for (const Ref<Platform>& board : level_->showPlatforms) {
+            if (board->childRenderer->object().IsActive()) return board->childRenderer->material->name;
+        }
+        return {};
+    }
+
+    // The tile it stands on if it remembers none with the answer: it may be lucky.
+    // A tile that somebody else is making for is worth a longer walk round, to keep out of their way.
+    int Nearest(int seat, Vec3 at, const std::map<int, std::string>& seen, const std::string& answer) const {
+        int best = -1;
+        float nearest = 1e9f;
+        for (int tile = 0; tile < std::ssize(level_->platforms); ++tile) {
+            const bool wanted = seen.contains(tile) && seen.at(tile) == answer;
+            float distance = Length(Flat(level_->platforms[tile]->transform().Position()) - at);
+            for (int other = 0; other < PlayerCount(); ++other) {
+                if (other != seat && minds_[other].answered && minds_[other].target == tile) distance += 7;
+            }
+            if (wanted && distance < nearest) std::tie(best, nearest) = std::pair(tile, distance);
+        }
+        if (best >= 0) return best;
+        for (int tile = 0; tile < std::ssize(level_->platforms); ++tile) {
+            const float distance = Length(Flat(level_->platforms[tile]->transform().Position()) - at);
+            if (distance < nearest) std::tie(best, nearest) = std::pair(tile, distance);
+        }
+        return best;
+    }
+
+    Ref<LevelController> level_;
+    PerSeat<Ref<PlayerController>> players_;
+    PerSeat<Mind> minds_;
+    bool wasMemorising_ = false;
+};
+
+// The fox runs over a floor of fruit pictures, and the frog cheers.
+void BuildIcon(Scene& scene) {
+    common::AddStage(scene, {.cameraPose = {{0, 11.5f, 15.5f}, {36, 180, 0}},
+                             .camera = {.skyTop = Hex(0x5EA8F5), .skyBottom = Hex(0xD6F0FF)},
+                             .daylight = {.towardSun = {0.56f, 0.76f, 0.33f}, .shadowRadius = 20}});
+    Memory::AddCloudSea(scene, {8, 8});
+    const auto pictures = Memory::FruitPictures(art::Detail::CloseUp);
+    const MeshPtr tile = Memory::TileMesh(4.35f);
+    const MeshPtr inlay = Memory::InlayMesh(3.75f);
+    constexpr Color kColors[] = {Hex(0xBFF2C8), Hex(0x9FD8FF), Hex(0xFFF1A8),
+                                 Hex(0xFFC4D6), Hex(0xD9F5A6), Hex(0xE3D2FF)};
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            const int kind = (row * 5 + column + 10) % 6;
+            Object& spot = scene.Add("Tile", {{column * 4.6f, 0, row * 4.6f}});
+            art::AddModel(spot, "Slab", tile);
+            if ((row + column) % 2 == 0) continue;
+            Object& background = art::AddModel(spot, "Inlay", inlay);
+            background.Get<MeshRenderer>()->material = MakeMaterial({.color = kColors[kind]});
+            art::AddModel(spot, "Picture", pictures[kind]->mesh, {{0, 0.1f, 0}});
+        }
+    }
+    Object& fox = scene.Add("Fox", {{-2.6f, 0, 2.3f}, {0, 25, 0}, Vec3(2)});
+    art::AddCharacter(
+        fox, 0, {.controller = art::MakeController({{"Run", art::clips::Run()}}), .detail = art::Detail::CloseUp});
+    Object& frog = scene.Add("Frog", {{2.4f, 0, 0}, {0, -20, 0}, Vec3(2)});
+    art::AddCharacter(
+        frog, 2, {.controller = art::MakeController({{"Win", art::clips::Win()}}), .detail = art::Detail::CloseUp});
+}
+
+const Registration registration({.game = 17, .pilot = Make<VanishingFloorPilot>, .icon = BuildIcon});
+
+}  // namespace
+}  // namespace kb::playtest
