@@ -13,7 +13,7 @@ const {chromium, devices} = require("playwright-core");
 const pageDirectory = path.resolve(__dirname, "../../build/web");
 const shots = process.env.KESTRELBAY_SHOTS || "";
 const menuScene = 0;
-const game = 6;
+const game = 7;  // Snow Fight: four joysticks.
 // What may come over the network before the menu can be played: all but the files that follow it.
 const mostBytesForMenu = 6 * 1024 * 1024;
 const following = /^\/assets\/(sounds|music|previews)\//;
@@ -114,6 +114,22 @@ async function press({page, touch}, shares, holdMs = 400) {
   return fingers.length;
 }
 
+// Puts fingers down together, slides each along its way, holds them there and lifts them together.
+async function drag({page, touch}, ways, holdMs) {
+  const points = async end => {
+    const touchPoints = [];
+    for (const [id, way] of ways.entries()) touchPoints.push({...(await onCanvas(page, way[end])), id});
+    return touchPoints;
+  };
+  await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: await points("from")});
+  await page.waitForTimeout(100);
+  await touch.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: await points("to")});
+  await page.waitForTimeout(holdMs);
+  const fingers = await probe(page, "fingers");
+  await touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  return fingers.length;
+}
+
 async function frames(page, count) {
   const from = await probe(page, "frame");
   await eventually(async () => (await probe(page, "frame")) >= from + count);
@@ -193,15 +209,24 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   const quarters = [{x: 0.25, y: 0.75}, {x: 0.75, y: 0.75}, {x: 0.75, y: 0.25}, {x: 0.25, y: 0.25}];
   const tenFingers = [...Array(10).keys()].map(i => ({x: 0.1 + 0.2 * (i % 5), y: i < 5 ? 0.6 : 0.85}));
   assert.equal(await press(phone, tenFingers, 300), 10, "ten fingers at once");
-  // The countdown comes first; a few rounds of taps after it move every boat.
+  // Each seat's stick, and a push on it towards the middle of the screen.
+  const sticks = [];
+  for (let seat = 1; seat <= 4; ++seat) {
+    const rect = await until(page, `control:Joystick${seat}`);
+    const centre = {x: (rect.left + rect.right) / 2, y: (rect.top + rect.bottom) / 2};
+    sticks.push({from: centre, to: {x: centre.x + Math.sign(0.5 - centre.x) * 0.04,
+                                    y: centre.y + Math.sign(0.5 - centre.y) * 0.06}});
+  }
+  // The countdown comes first; after it, four thumbs on four sticks at once move every character.
   let moved = [];
   for (let round = 0; round < 40 && moved.length < 4; ++round) {
-    assert.equal(await press(phone, quarters, 200), 4, "four fingers at once");
-    await page.waitForTimeout(200);
+    assert.equal(await drag(phone, sticks, 600), 4, "four fingers at once");
     const now = await seats();
-    moved = [0, 1, 2, 3].filter(seat => now[seat].some((value, axis) => Math.abs(value - start[seat][axis]) > 0.01));
+    moved = [0, 1, 2, 3].filter(seat => now[seat].some((value, axis) => Math.abs(value - start[seat][axis]) > 0.05));
   }
-  assert.deepEqual(moved, [0, 1, 2, 3], "every boat moves");
+  assert.deepEqual(moved, [0, 1, 2, 3], "every character moves");
+  // Until the lifted fingers are gone.
+  await frames(page, 5);
   await shoot(page, "phone-game");
 
   assert.ok(fetched("music").length > 0, "the match's music has come");
