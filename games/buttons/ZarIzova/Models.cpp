@@ -149,7 +149,7 @@ void AddWheelDust(Object& tires) {
     for (const float side : kSides) {
         AddFootDust(tires, {.scale = 0.5f, .color = kRoofTiles, .position = {side * 0.6f, 0.1f, -0.9f}}).loop = true;
     }
-    AddExhaust(tires, {.scale = 0.6f, .position = {0.35f, 0.35f, -1.25f}}).loop = true;
+    AddSmoke(tires, {.scale = 0.25f, .position = {0.35f, 0.35f, -1.25f}}).loop = true;
 }
 
 ParticleSystem& AddCrashSparks(Object& parent) {
@@ -168,7 +168,7 @@ void AddCarExplosion(Object& bomb) {
 void AddRoofConfetti(Object& parent) {
     for (const float x : kSides) {
         for (const float z : kSides) {
-            AddConfetti(parent, {.scale = 1.3f, .position = {x * 6, 3, z * 4}}).loop = true;
+            AddConfetti(parent, {.scale = 0.7f, .position = {x * 6, 3, z * 4}}).loop = true;
         }
     }
 }

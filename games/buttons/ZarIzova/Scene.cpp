@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kForwardSpeed = 8;
 constexpr float kRotationSpeed = 20;  // A turn in about 2 s, which a person can time.
-constexpr float kCarDrag = 1.5f;      // So that a push slides the car a few lengths, not off the world.
+constexpr float kCarDrag = 0.8f;      // So that a push slides the car a few lengths, not off the world.
 constexpr float kTireBounce = 12;
 
 // Seen from the -z side, low enough for the city to show beyond the roof. The celebration flies halfway to the

@@ -33,7 +33,10 @@ protected:
     void Play(int seat) override {
         const Ref<PlayerController> driver = DriverOf(seat);
         if (!driver || !driver->IsStatusEqualsTo(PlayerStatus::Play)) return fingers().Release(seat);
-        if (!Reacts(seat, Tries(seat) ? 0.1f : 0.25f)) return;
+        if (!Reacts(seat, 0.2f)) return;
+        // Now and then even a good driver looks away for a moment too long.
+        if (Tries(seat) && dice().Chance(0.03f)) lapseUntil_[seat] = time::Now() + dice().Float(0.3f, 0.9f);
+        if (time::Now() < lapseUntil_[seat]) return;
         const bool hold = Tries(seat) ? Aims(*driver) : Dawdles(seat);
         hold ? fingers().Hold(seat) : fingers().Release(seat);
     }
@@ -80,6 +83,7 @@ private:
     }
 
     PerSeat<bool> holding_{};
+    PerSeat<double> lapseUntil_{};
     PerSeat<double> switchAt_{};
 };
 
