@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/buttons/ZarIzova/SoundController.h"
 #include "games/buttons/ZarIzova/Types.h"
 #include "games/buttons/family/GameManager.h"
 

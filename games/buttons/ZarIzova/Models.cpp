@@ -40,9 +40,10 @@ void ShapeRoof(const MeshBuilder& mesh) {
     // The roof's cap stone, and the tower below it with rows of lit windows.
     mesh.Box({size.x + 0.6f, 0.4f, size.y + 0.6f}, 0.15f, Matte(Lighter(kTowerWall, 0.4f)), {{0, -3.1f, 0}});
     Generator random(4);
-    AddCityBuilding(mesh, random, {.size = {size.x - 0.4f, -kStreet - 3.2f, size.y - 0.4f}, .wall = kTowerWall,
-                                   .storey = 3, .litShare = 0.6f},
-                    {{0, kStreet, 0}});
+    AddCityBuilding(
+        mesh, random,
+        {.size = {size.x - 0.4f, -kStreet - 3.2f, size.y - 0.4f}, .wall = kTowerWall, .storey = 3, .litShare = 0.6f},
+        {{0, kStreet, 0}});
 }
 
 void ShapeCity(const MeshBuilder& mesh) {

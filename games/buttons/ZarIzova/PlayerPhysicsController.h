@@ -16,7 +16,7 @@ public:
     Ref<Object> CarBack;
     Vec3 SpawnPosition = kZero;
     Quat StartRot = kNoRotation;
-    float backForce = 20;             // How hard a push is.
+    float backForce = 20;               // How hard a push is.
     float hitForceDecreaseTime = 0.5f;  // A push dies away over this long,
     float step = 0.1f;                  // in cuts this far apart.
 

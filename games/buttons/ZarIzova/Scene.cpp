@@ -27,18 +27,17 @@ constexpr float kTireBounce = 12;
 // Seen from the -z side, low enough for the city to show beyond the roof. The celebration flies halfway to the
 // winner without turning, so the winner stays where it was on the screen.
 common::Stage AddStage(Scene& scene) {
-    const common::Stage stage =
-        common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0, -0.8f}, 56, 70),
-                                 .camera = {.fieldOfView = 30,
-                                            .nearPlane = 5,
-                                            .farPlane = 500,
-                                            .skyTop = Hex(0x5C4FA8),
-                                            .skyBottom = Hex(0xFFA86B)},
-                                 .daylight = {.towardSun = {-0.62f, 0.5f, 0.6f},
-                                              .sun = {1.0f, 0.62f, 0.34f},
-                                              .sky = {0.5f, 0.46f, 0.78f},
-                                              .ground = {0.55f, 0.38f, 0.4f},
-                                              .shadowRadius = 18}});
+    const common::Stage stage = common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0, -0.8f}, 56, 70),
+                                                         .camera = {.fieldOfView = 30,
+                                                                    .nearPlane = 5,
+                                                                    .farPlane = 500,
+                                                                    .skyTop = Hex(0x5C4FA8),
+                                                                    .skyBottom = Hex(0xFFA86B)},
+                                                         .daylight = {.towardSun = {-0.62f, 0.5f, 0.6f},
+                                                                      .sun = {1.0f, 0.62f, 0.34f},
+                                                                      .sky = {0.5f, 0.46f, 0.78f},
+                                                                      .ground = {0.55f, 0.38f, 0.4f},
+                                                                      .shadowRadius = 18}});
     common::ZoomToFit(stage.camera, common::GroundRectangle(kRoofHalfWidth + 0.8f, kRoofHalfDepth + 0.8f),
                       {.edge = 40, .controls = 150});
     stage.camera.object().Add<common::CameraOrbit>();
@@ -85,8 +84,8 @@ void DressCar(Scene& scene, PlayerController& driver) {
     Object& car = driver.object();
     AddCarModel(car, driver.index);  // Child 0: the visible body.
     car.Add<BoxCollider>({.size = {kCarSize.x, 1.2f, kCarSize.z}, .centre = {0, 0.75f, 0}}).WithSurface(0.2f, 0.3f);
-    driver.audio = car.Add<AudioSource>(
-        {.clip = Sound("engine-loop", "engine"), .volume = 0, .loop = true, .playOnWake = true});
+    driver.audio =
+        car.Add<AudioSource>({.clip = Sound("engine-loop", "engine"), .volume = 0, .loop = true, .playOnWake = true});
 
     PlayerPhysicsController& physics = *driver.pPhysics;
     physics.CarFront = car.AddChild("CarFront", {{0, 0.5f, kCarSize.z / 2 - 0.2f}});

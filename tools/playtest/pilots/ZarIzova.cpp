@@ -14,7 +14,8 @@ using ZarIzova::PlayerController;
 using ZarIzova::PlayerStatus;
 
 bool OnRoof(Vec3 point, float margin) {
-    return std::abs(point.x) < ZarIzova::kRoofHalfWidth - margin && std::abs(point.z) < ZarIzova::kRoofHalfDepth - margin;
+    return std::abs(point.x) < ZarIzova::kRoofHalfWidth - margin &&
+           std::abs(point.z) < ZarIzova::kRoofHalfDepth - margin;
 }
 
 // How far the car would have to spin, in degrees, to face the point. The car only spins one way.
@@ -88,9 +89,10 @@ private:
 };
 
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0.6f, 0.3f}, 38, 11),
-                             .camera = {.skyTop = Hex(0x5C4FA8), .skyBottom = Hex(0xFFA86B)},
-                             .daylight = {.towardSun = {-0.62f, 0.5f, 0.6f}, .sun = {1.0f, 0.62f, 0.34f}, .shadowRadius = 10}});
+    common::AddStage(
+        scene, {.cameraPose = common::LookingDownAt({0, 0.6f, 0.3f}, 38, 11),
+                .camera = {.skyTop = Hex(0x5C4FA8), .skyBottom = Hex(0xFFA86B)},
+                .daylight = {.towardSun = {-0.62f, 0.5f, 0.6f}, .sun = {1.0f, 0.62f, 0.34f}, .shadowRadius = 10}});
     ZarIzova::AddTower(scene);
     ZarIzova::AddCarModel(scene.Add("Red", {{-1.3f, 0, 0.4f}, {0, 60, 0}}), 0, art::Detail::CloseUp);
     ZarIzova::AddCarModel(scene.Add("Blue", {{1.4f, 0, 0.9f}, {0, -110, 0}}), 1, art::Detail::CloseUp);
