@@ -81,15 +81,16 @@ PropMeshes BuildPropMeshes() {
     PropMeshes meshes;
     {
         const MeshBuilder mesh;
-        for (const float side : kSides) mesh.Box({0.25f, 2.6f, 0.25f}, 0.08f, kSteel, {{side * 2, 1.3f, 0}});
-        mesh.Box({4.4f, 0.25f, 0.3f}, 0.08f, kInk, {{0, 2.5f, 0}});
+        for (const float side : kSides) mesh.Box({0.3f, 3.4f, 0.3f}, 0.1f, kSteel, {{side * 2.1f, 1.7f, 0}});
+        mesh.Box({4.6f, 0.3f, 0.35f}, 0.1f, kInk, {{0, 3.3f, 0}});
         meshes.signFrame = mesh.Build();
     }
     {
         const MeshBuilder mesh;
-        mesh.Box({1.7f, 0.9f, 0.12f}, 0.06f, kRoofRed, {{0, -0.5f, 0}});
-        mesh.Box({1.2f, 0.22f, 0.14f}, 0.05f, kCream, {{0, -0.5f, 0}});
-        mesh.Capsule({-0.6f, 0, 0}, {0.6f, 0, 0}, 0.05f, kSteel);
+        mesh.Box({1.9f, 1.3f, 0.14f}, 0.1f, kRoofRed, {{0, -0.75f, 0}});
+        mesh.Box({1.4f, 0.3f, 0.16f}, 0.06f, kCream, {{0, -0.6f, 0}});
+        mesh.Box({0.9f, 0.2f, 0.16f}, 0.05f, Hex(0xFFD84A), {{0, -1.05f, 0}});
+        mesh.Capsule({-0.7f, 0, 0}, {0.7f, 0, 0}, 0.06f, kSteel);
         meshes.signBoard = mesh.Build();
     }
     {

@@ -11,8 +11,8 @@ void AddTower(Scene& scene);
 
 // The meshes of the props, shaped once for every copy. Each stands on its origin.
 struct PropMeshes {
-    MeshPtr signFrame;  // 4 wide between two posts, 2.6 tall.
-    MeshPtr signBoard;  // 1.7 x 0.9, hanging from its top edge.
+    MeshPtr signFrame;  // 4.2 wide between two posts, 3.4 tall.
+    MeshPtr signBoard;  // 1.9 x 1.3, hanging from its top edge.
     MeshPtr stand;      // The water tower's legs, 2.4 tall.
     MeshPtr tank;       // 2.2 across and 2 tall, on top of the stand.
     MeshPtr sheet;      // A sheet of metal, 1.6 x 1.2, leaning.

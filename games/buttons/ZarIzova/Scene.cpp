@@ -136,13 +136,13 @@ Template LevelObjectTemplate(std::string name, SpawnStatus spawn, std::function<
 void AddSign(Object& root, const PropMeshes& meshes, const Pose& pose) {
     Object& sign = root.AddChild("RoofSign", pose);
     RigidBody& body = Fixed(sign, 4);
-    sign.Add<BoxCollider>({.size = {4.4f, 2.6f, 0.4f}, .centre = {0, 1.3f, 0}});
+    sign.Add<BoxCollider>({.size = {4.6f, 3.4f, 0.4f}, .centre = {0, 1.7f, 0}});
     RoofSign& rules = sign.Add<RoofSign>();
     Model(sign, meshes.signFrame);
     for (const float side : art::kSides) {
-        Object& board = sign.AddChild("Hinge", {{side * 1, 2.35f, 0}});
+        Object& board = sign.AddChild("Hinge", {{side * 1.05f, 3.1f, 0}});
         board.Add<RigidBody>({.mass = 0.5f, .angularDrag = 0.5f});
-        board.Add<BoxCollider>({.size = {1.7f, 0.9f, 0.2f}, .centre = {0, -0.5f, 0}});
+        board.Add<BoxCollider>({.size = {1.9f, 1.3f, 0.2f}, .centre = {0, -0.75f, 0}});
         board.Add<Hinge>({.connectedBody = body, .axis = kRight});
         board.Add<RoofSignHinge>();
         Model(board, meshes.signBoard);
@@ -187,7 +187,7 @@ void AddCrates(Object& root, const PropMeshes& meshes, Vec3 at) {
     Fixed(stack, 3);
     MultiPartFall& rules = stack.Add<MultiPartFall>();
     const Vec3 spots[] = {{-0.55f, 0.5f, 0}, {0.55f, 0.5f, 0.1f}, {0, 1.5f, 0.05f}};
-    for (const Vec3 spot : spots) {
+    for (const Vec3& spot : spots) {
         Object& crate = stack.AddChild("Crate", {spot, {0, spot.x * 20, 0}});
         crate.Add<BoxCollider>({.size = Vec3(1)});
         Model(crate, meshes.crate);
