@@ -211,8 +211,8 @@ std::vector<Template> LevelObjects(const PropMeshes& meshes) {
     return {
         LevelObjectTemplate("Signs", SpawnStatus::Double,
                             [meshes](Object& root) {
-                                AddSign(root, meshes, {{0, 0, kRoofHalfDepth - 1.2f}});
-                                AddSign(root, meshes, {{0, 0, -kRoofHalfDepth + 1.2f}, {0, 180, 0}});
+                                AddSign(root, meshes, {{-4, 0, kRoofHalfDepth - 1.2f}});  // Clear of the menu button.
+                                AddSign(root, meshes, {{4, 0, -kRoofHalfDepth + 1.2f}, {0, 180, 0}});
                             }),
         LevelObjectTemplate("WaterTowers", SpawnStatus::Double,
                             [meshes](Object& root) {
