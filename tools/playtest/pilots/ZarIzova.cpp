@@ -35,14 +35,17 @@ protected:
         const Ref<PlayerController> driver = DriverOf(seat);
         if (!driver || !driver->IsStatusEqualsTo(PlayerStatus::Play)) return fingers().Release(seat);
         if (!Reacts(seat, 0.2f)) return;
-        // Now and then even a good driver looks away for a moment too long.
-        if (Tries(seat) && dice().Chance(0.03f)) lapseUntil_[seat] = time::Now() + dice().Float(0.3f, 0.9f);
+        // Now and then a good driver looks away for a moment too long, unless it alone is trying.
+        if (Tries(seat) && !IsFavoured(seat) && dice().Chance(0.03f))
+            lapseUntil_[seat] = time::Now() + dice().Float(0.3f, 0.9f);
         if (time::Now() < lapseUntil_[seat]) return;
         const bool hold = Tries(seat) ? Aims(*driver) : Dawdles(seat);
         hold ? fingers().Hold(seat) : fingers().Release(seat);
     }
 
 private:
+    bool IsFavoured(int seat) const { return Tries(seat) && !Tries((seat + 1) % PlayerCount()); }
+
     Ref<PlayerController> DriverOf(int seat) const {
         for (const Ref<PlayerController>& driver : scene().FindAll<PlayerController>(true)) {
             if (driver->index == seat) return driver;
@@ -88,14 +91,16 @@ private:
     PerSeat<double> switchAt_{};
 };
 
+// Red shoves blue over the far edge of the roof, with the city below.
 void BuildIcon(Scene& scene) {
     common::AddStage(
-        scene, {.cameraPose = common::LookingDownAt({0, 0.6f, 0.3f}, 38, 11),
+        scene, {.cameraPose = common::LookingDownAt({0, 0.4f, 6.4f}, 34, 10),
                 .camera = {.skyTop = Hex(0x5C4FA8), .skyBottom = Hex(0xFFA86B)},
                 .daylight = {.towardSun = {-0.62f, 0.5f, 0.6f}, .sun = {1.0f, 0.62f, 0.34f}, .shadowRadius = 10}});
     ZarIzova::AddTower(scene);
-    ZarIzova::AddCarModel(scene.Add("Red", {{-1.3f, 0, 0.4f}, {0, 60, 0}}), 0, art::Detail::CloseUp);
-    ZarIzova::AddCarModel(scene.Add("Blue", {{1.4f, 0, 0.9f}, {0, -110, 0}}), 1, art::Detail::CloseUp);
+    const float edge = ZarIzova::kRoofHalfDepth;
+    ZarIzova::AddCarModel(scene.Add("Red", {{-1.2f, 0, edge - 2.4f}, {0, 35, 0}}), 0, art::Detail::CloseUp);
+    ZarIzova::AddCarModel(scene.Add("Blue", {{0.9f, -0.1f, edge - 0.3f}, {25, -80, 12}}), 1, art::Detail::CloseUp);
 }
 
 const Registration registration({.game = 4, .pilot = Make<RooftopPilot>, .icon = BuildIcon});
