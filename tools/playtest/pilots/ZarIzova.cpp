@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/RigidBody.h"
 #include "games/buttons/ZarIzova/Models.h"
 #include "games/buttons/ZarIzova/PlayerController.h"
 #include "games/buttons/ZarIzova/PlayerMovementController.h"
@@ -57,6 +58,8 @@ private:
         const Transform& car = driver.transform();
         const bool held = driver.pMovement->IsPressed;
         if (!OnRoof(car.Position() + car.Forward() * (held ? 2.6f : 1.8f), 0.6f)) return false;
+        // Shoved towards the edge: letting go stops the slide.
+        if (!OnRoof(car.Position() + driver.pMovement->body->Velocity() * 0.5f, 0.8f)) return false;
         const Vec3 target = Target(driver);
         const float turn = TurnTo(car, target);
         // A little early, since the spin carries on while the finger comes down.
