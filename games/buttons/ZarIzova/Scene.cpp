@@ -158,11 +158,10 @@ void AddWaterTower(Object& root, const PropMeshes& meshes, Vec3 at) {
     Model(stand, meshes.stand);
     Object& tank = tower.AddChild("Tank", {{0, 2.4f, 0}});
     Fixed(tank, 3);
-    tank.Add<CylinderCollider>({.radius = 1.1f, .height = 2.3f, .centre = {0, 1.15f, 0}});
+    // Down over the stand's legs, so that a car that drives into the tower meets the tank.
+    tank.Add<BoxCollider>({.size = {2.2f, 4.7f, 2.2f}, .centre = {0, -0.05f, 0}});
     tank.Add<WaterTower>();
     Model(tank, meshes.tank);
-    // Low enough for a car to reach: the tank hangs over the stand's legs.
-    tank.Add<BoxCollider>({.size = {2.4f, 2.4f, 2.4f}, .centre = {0, -1.2f, 0}}).AsTrigger();
 }
 
 void AddSheet(Object& root, const PropMeshes& meshes, const Pose& pose) {
