@@ -28,7 +28,7 @@ constexpr Game kGames[] = {
     {3, "TankPixel", "3_TankPixelScene", "Ricochet Tanks",
      "Hold to drive and fire, let go to spin.", "Shots bounce off walls. The last tank wins!"},
     {4, "ZarIzova", "4_CarScenes", "Rooftop Shove",
-     "Hold your button to drive, let go to spin.", "The last car on the roof wins!"},
+     "Hold your button to drive, let go to spin.", "Shove the others off. The last car on the roof wins!"},
     {5, "RuzivIvezad", "5_RuzivIvezad", "Last Bus Home",
      "Steer through the traffic with your stick.", "The first one on the bus wins!"},
     {6, "ReriDizi", "6_ReriDizi", "Boat Race",
