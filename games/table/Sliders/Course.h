@@ -9,15 +9,15 @@ namespace kb::Sliders {
 inline constexpr Vec3 kShotPosition{0, 0, -1.5f};
 inline constexpr float kHalfWidth = 5;        // Of the corridor, inside its walls.
 inline constexpr float kCourseStart = -6;     // The corridor's back wall.
-inline constexpr float kCourseEnd = 25;       // Beyond it the chairs drop.
-inline constexpr float kStageBorders[] = {6, 12};  // Where stage 0 gives way to 1, and 1 to 2.
-inline constexpr Vec3 kTargetCentre{0, 0, 17};
+inline constexpr float kCourseEnd = 21;       // Beyond it the chairs drop.
+inline constexpr float kStageBorders[] = {4, 9};  // Where stage 0 gives way to 1, and 1 to 2.
+inline constexpr Vec3 kTargetCentre{0, 0, 13};
 // The zones from the outside in, with their radii.
 struct Zone {
     int value;
     float radius;
 };
-inline constexpr Zone kZones[] = {{25, 4.6f}, {50, 3.3f}, {75, 2.1f}, {100, 0.95f}};
+inline constexpr Zone kZones[] = {{25, 4.2f}, {50, 3.0f}, {75, 1.9f}, {100, 0.9f}};
 
 inline constexpr float kChairRadius = 0.75f;
 inline constexpr float kChairHeight = 2.6f;  // Of its collider, which takes in the sitter's head.

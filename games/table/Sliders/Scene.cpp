@@ -26,7 +26,7 @@ constexpr Pose kCameraTargets[] = {kCameraStart, {{0, 14, 3}, {48, 0, 0}}, {{0, 
 // A chair keeps its speed well on the carpet: a middling pull reaches the target, a full one runs off the end.
 constexpr BodySettings kChairBody{
     .mass = 1, .drag = 0.05f, .angularDrag = 1.5f, .frozenRotation = {.x = true, .z = true}, .continuous = true};
-constexpr float kCarpetFriction = 0.3f;
+constexpr float kCarpetFriction = 0.5f;
 constexpr float kChairBounce = 0.35f;
 constexpr float kWallBounce = 0.5f;
 
@@ -36,7 +36,7 @@ constexpr float kWallThickness = 0.5f;
 Object& AddStage(Scene& scene) {
     const common::Stage stage =
         common::AddStage(scene, {.cameraPose = kCameraStart,
-                                 .camera = {.fieldOfView = 62, .nearPlane = 1, .farPlane = 120},
+                                 .camera = {.fieldOfView = 70, .nearPlane = 1, .farPlane = 120},
                                  .daylight = {.towardSun = {-0.45f, 0.85f, -0.3f}, .shadowRadius = 30}});
     return stage.canvas;
 }
@@ -70,8 +70,11 @@ Object& AddBox(Object& parent, std::string name, Vec3 centre, Vec3 size, float f
     return box;
 }
 
+// The finger's ray passes through whatever stands on the floor, so that a pull ends where the finger is on the carpet.
 void AddWall(Object& parent, Vec3 centre, Vec3 size) {
-    AddBox(parent, "Wall", centre, size, 0.05f, kWallBounce).Add<Wall>();
+    Object& wall = AddBox(parent, "Wall", centre, size, 0.05f, kWallBounce);
+    wall.layer = kIgnoreCastsLayer;
+    wall.Add<Wall>();
 }
 
 void AddSideWalls(Object& parent, float from, float to) {
@@ -119,6 +122,7 @@ void AddCorridor(Scene& scene) {
 
 Object& AddCone(Object& parent, Vec3 at) {
     Object& cone = parent.AddChild("Cone", {at});
+    cone.layer = kIgnoreCastsLayer;
     art::AddModel(cone, "Model", ConeMesh());
     cone.Add<CylinderCollider>({.radius = 0.5f, .height = 1.5f, .centre = {0, 0.75f, 0}}).WithSurface(0.1f, 0.6f);
     cone.Add<Cone>();
@@ -163,14 +167,14 @@ std::vector<Ref<Object>> AddSceneries(Scene& scene, GameManager& manager) {
         }
         rounds.push_back(scenery);
     }
-    AddCone(*rounds[0], {-2.4f, 0, 8});
-    AddCone(*rounds[0], {2.8f, 0, 11.5f});
-    AddCone(*rounds[0], {-3.2f, 0, 23});
-    AddRamp(*rounds[1], manager, 7, 2 * kHalfWidth);
-    AddCone(*rounds[1], {3.4f, 0, 21.5f});
-    AddCone(*rounds[2], {-1.7f, 0, 10});
-    AddCone(*rounds[2], {1.7f, 0, 10});
-    AddCone(*rounds[2], {0, 0, 23});
+    AddCone(*rounds[0], {-2.4f, 0, 4.5f});
+    AddCone(*rounds[0], {2.9f, 0, 7.5f});
+    AddCone(*rounds[0], {-3.2f, 0, 19});
+    AddRamp(*rounds[1], manager, 4.5f, 2 * kHalfWidth);
+    AddCone(*rounds[1], {3.4f, 0, 17.5f});
+    AddCone(*rounds[2], {-1.7f, 0, 5});
+    AddCone(*rounds[2], {1.7f, 0, 5});
+    AddCone(*rounds[2], {0, 0, 19.5f});
     for (int round = 1; round < 3; ++round) rounds[round]->SetActive(false);
     return rounds;
 }
@@ -179,6 +183,7 @@ void AddChair(Scene& scene, PlayerController& player) {
     const int seat = player.index;
     Object& chair = player.object();
     chair.name = fmt::format("P{}Player", seat + 1);
+    chair.layer = kIgnoreCastsLayer;
     chair.Add<RigidBody>(kChairBody);
     chair.Add<CapsuleCollider>({.radius = kChairRadius, .height = kChairHeight, .centre = {0, kChairHeight / 2, 0}})
         .WithSurface(kCarpetFriction, kChairBounce);
