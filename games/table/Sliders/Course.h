@@ -7,9 +7,9 @@ namespace kb::Sliders {
 
 // The corridor runs from the shot position towards +z. Everything in world units.
 inline constexpr Vec3 kShotPosition{0, 0, -1.5f};
-inline constexpr float kHalfWidth = 5;        // Of the corridor, inside its walls.
-inline constexpr float kCourseStart = -6;     // The corridor's back wall.
-inline constexpr float kCourseEnd = 21;       // Beyond it the chairs drop.
+inline constexpr float kHalfWidth = 5;            // Of the corridor, inside its walls.
+inline constexpr float kCourseStart = -6;         // The corridor's back wall.
+inline constexpr float kCourseEnd = 21;           // Beyond it the chairs drop.
 inline constexpr float kStageBorders[] = {4, 9};  // Where stage 0 gives way to 1, and 1 to 2.
 inline constexpr Vec3 kTargetCentre{0, 0, 13};
 // The zones from the outside in, with their radii.

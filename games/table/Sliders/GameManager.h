@@ -24,8 +24,8 @@ public:
     Gradient2Color defColors;                        // The draw placeholder's.
     std::vector<Ref<Object>> roundScenesGOs;         // The sceneries of rounds 1, 2 and 3.
     int maxRoundCount = 2;
-    int currentRound = 0;  // Rounds completed.
-    int playerCountInoneTurn = 0;  // Shots taken in the round in progress.
+    int currentRound = 0;            // Rounds completed.
+    int playerCountInoneTurn = 0;    // Shots taken in the round in progress.
     PerSeat<Ref<ui::Image>> panels;  // Each slot's badge plate, which marks the current player.
     PerSeat<Ref<Object>> scores;     // Each slot's score label, which pulses as it scores.
     Ref<Object> ConfetiRampa;

@@ -70,7 +70,8 @@ MeshPtr CorridorMesh() {
     for (int zone = 0; zone < std::ssize(kZones); ++zone) {
         const float lift = 0.01f + 0.004f * static_cast<float>(zone);
         mesh.Disc(kZones[zone].radius, Matte(kRingColors[zone]), {kTargetCentre + Vec3{0, lift, 0}});
-        mesh.Ring(kZones[zone].radius - 0.08f, kZones[zone].radius, Matte(kInk), {kTargetCentre + Vec3{0, lift + 0.001f, 0}});
+        mesh.Ring(kZones[zone].radius - 0.08f, kZones[zone].radius, Matte(kInk),
+                  {kTargetCentre + Vec3{0, lift + 0.001f, 0}});
     }
     // The walls of the first two stages and the back wall.
     for (const float side : kSides) AddSideWall(mesh, side, kCourseStart, kStageBorders[1]);

@@ -12,8 +12,7 @@ namespace kb::Sliders {
 void MovementController::OnEnable() {
     table::SeatSlingshot<Game>::OnEnable();
     Listen(GameManager::onNextTurn, [this](Ref<PlayerController>) { MoveCamera(*camTarget.front(), -1, 1.2f); });
-    Listen(PlayerPhysicsController::onStageChange,
-           [this](int stage) { MoveCamera(*camTarget.at(stage), -1, 0.5f); });
+    Listen(PlayerPhysicsController::onStageChange, [this](int stage) { MoveCamera(*camTarget.at(stage), -1, 0.5f); });
 }
 
 void MovementController::PlayerMove(Touch activeTouch) {
@@ -49,9 +48,7 @@ void MovementController::MoveCamera(Transform& to, float dir, float time) {
     Sequence sequence;
     sequence.Append(tween::Rotate(camera, to.Euler(), 0.1f)).Append(tween::Move(camera, to.Position(), time));
     if (dir != -1) return;
-    sequence.OnComplete(*this, [] {
-        GameManager::Instance()->currentPlayer->MyTurn(false);
-    });
+    sequence.OnComplete(*this, [] { GameManager::Instance()->currentPlayer->MyTurn(false); });
 }
 
 }  // namespace kb::Sliders

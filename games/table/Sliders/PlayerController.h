@@ -18,7 +18,7 @@ public:
     Ref<Object> dustGO;  // Goes off where the chair hits something.
     Ref<ParticleSystem> dustPFX;
     Ref<Object> nrParticleSpawnPositon;  // Where the number effects play.
-    Ref<Object> turnIndicator;          // The arrow over the chair.
+    Ref<Object> turnIndicator;           // The arrow over the chair.
     float roolSFXPitch = 1;
 
     void MyTurn() override;

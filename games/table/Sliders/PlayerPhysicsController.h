@@ -8,8 +8,8 @@
 namespace kb::Sliders {
 
 struct ChairPhysicsSettings {
-    float stopVelocity = 0.2f;        // Below this a moving chair has stopped.
-    float shootCountConstant = 4;     // Seconds: the longest slide.
+    float stopVelocity = 0.2f;     // Below this a moving chair has stopped.
+    float shootCountConstant = 4;  // Seconds: the longest slide.
 };
 
 // The chair's body from its release to its stop: the shot, the slide, the zone it stops on and what it runs into.

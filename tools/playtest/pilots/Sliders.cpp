@@ -4,7 +4,6 @@
 #include "games/common/Stage.h"
 #include "games/table/Sliders/Course.h"
 #include "games/table/Sliders/GUIController.h"
-#include "games/table/Sliders/GUIController.h"
 #include "games/table/Sliders/GameManager.h"
 #include "games/table/Sliders/Models.h"
 #include "games/table/Sliders/PlayerController.h"
