@@ -34,7 +34,8 @@ void AddSideWall(const MeshBuilder& mesh, float side, float from, float to) {
 
 Animator& AddChairLooks(Object& chair, int seat, Detail detail) {
     const SeatStyle& style = kSeats.at(seat);
-    Object& model = AddOfficeChair(chair, style.color, {.detail = detail});
+    // A little larger than life, so that the chair fills its body and reads from the far end of the corridor.
+    Object& model = AddOfficeChair(chair, style.color, {.pose = {kZero, kZero, Vec3(1.3f)}, .detail = detail});
     const Ref<Object> place = model.FindChild("Seat");
     Object& sitter = AddCharacter(*place, seat,
                                   {.pose = {kZero, kZero, Vec3(0.8f)},
@@ -83,8 +84,12 @@ MeshPtr CorridorMesh() {
 
 MeshPtr BenchMesh() {
     const MeshBuilder mesh(20);
-    mesh.Box({5, 0.6f, 11}, 0.05f, Matte(Hex(0x6E8F5C)), {{8.6f, -0.3f, 1.2f}});
-    mesh.Tile({4.6f, 10.6f}, Matte(Hex(0x8FBF6E)), {{8.6f, 0.002f, 1.2f}});
+    mesh.Box({5, 0.6f, 11}, 0.08f, Hex(0xD9A066), {{8.6f, -0.3f, 1.2f}});
+    for (float z = -4; z < 6.6f; z += 1.1f) mesh.Tile({4.8f, 0.04f}, Matte(Hex(0xB57F4C)), {{8.6f, 0.003f, z}});
+    for (const float z : {6.2f, -3.8f}) {
+        mesh.Cylinder(0.4f, 0.7f, Hex(0xB5653A), {{10.2f, 0.35f, z}});
+        AddBush(mesh, {{10.2f, 0.6f, z}, kZero, Vec3(0.5f)});
+    }
     return mesh.Build();
 }
 
@@ -121,7 +126,16 @@ MeshPtr TurnArrowMesh(int seat) {
 MeshPtr OfficeMesh(int round) {
     const MeshBuilder mesh(15);
     constexpr Color kFloors[] = {Hex(0xE8DCC4), Hex(0xD5E4EA), Hex(0xEAD5E0)};
-    mesh.Tile({90, 90}, Matte(kFloors[round]), {{0, -0.62f, 17}});
+    constexpr Color kWalls[] = {Hex(0x9FD3C7), Hex(0xF6C177), Hex(0xB9A7E8)};
+    mesh.Tile({140, 120}, Matte(kFloors[round]), {{0, -0.62f, 20}});
+    // The room's far wall, with its windows, closes the view above the target.
+    const float wallZ = kCourseEnd + 14;
+    mesh.Box({140, 14, 1}, 0.1f, Matte(kWalls[round]), {{0, 6.4f, wallZ}});
+    for (float x = -30; x <= 30; x += 10) {
+        mesh.Box({6, 5, 0.2f}, 0.1f, Matte(kWhite), {{x, 6, wallZ - 0.55f}});
+        mesh.Box({5.4f, 4.4f, 0.2f}, 0.05f, Glowing(Hex(0xBDEBFF), 0.6f), {{x, 6, wallZ - 0.65f}});
+    }
+    for (const float side : kSides) mesh.Box({1, 14, 120}, 0.1f, Matte(kWalls[round]), {{side * 50, 6.4f, 20}});
     // Desks and plants along both sides.
     for (float z = -4; z < kCourseEnd; z += 7) {
         for (const float side : kSides) {
