@@ -291,7 +291,9 @@ Panels AddPanels(Scene& scene, Object& canvas) {
     Object& face = art::AddCard(hint, "Card", {.size = {520, 150}});
     art::AddLabel(face, "PULL BACK, LET GO", {.position = {40, 0}, .size = 40, .width = 380});
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        Object& hand = art::AddIcon(face, "tap-hand", {-190, 0}, 96, art::kSeats[seat].color).object();
+        ui::Image& image = art::AddShape(face, "Hand", {-190, 0}, {96, 96}, {.sprite = {"sprites/tap-hand.png"}});
+        image.color = art::kSeats[seat].color;
+        Object& hand = image.object();
         hand.name = fmt::format("ElPanel{}", art::kSeats[seat].colorName);
         hand.SetActive(false);
         gui.hands[seat] = hand;
