@@ -1,5 +1,7 @@
 #include "games/table/Sliders/Models.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "art/cast/Character.h"
 #include "art/props/Vehicles.h"
@@ -111,6 +113,15 @@ MeshPtr RampMesh(float width, float length, float height) {
     mesh.Extrude(profile, width, 0.05f, Hex(0xFFB65C), {.euler = {0, -90, 0}});
     for (const float side : kSides) {
         mesh.Box({0.2f, 0.06f, length / 3}, 0.02f, Matte(kInk), {{side * (width / 2 - 0.5f), height + 0.01f, 0}});
+    }
+    // Chevrons up the near slope, pointing the way over.
+    const float slope = Degrees(std::atan2(height, length / 3));
+    for (int row = 0; row < 3; ++row) {
+        const float along = -length / 2 + length / 3 * (0.25f + 0.25f * static_cast<float>(row));
+        const float lift = height * (along + length / 2) / (length / 3) + 0.02f;
+        for (const float side : kSides) {
+            mesh.Tile({1.6f, 0.35f}, Matte(kWhite), {{side * 0.7f, lift, along}, {-slope, side * 35, 0}});
+        }
     }
     return mesh.Build();
 }
