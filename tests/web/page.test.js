@@ -232,6 +232,9 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   assert.deepEqual(moved, [0, 1, 2, 3], "every character moves");
   // Until the lifted fingers are gone.
   await frames(page, 5);
+  const [fromFrame, fromTime] = [await probe(page, "frame"), Date.now()];
+  await page.waitForTimeout(2000);
+  t.diagnostic(`the match took ${Math.round((Date.now() - fromTime) / ((await probe(page, "frame")) - fromFrame))} ms a frame`);
   await shoot(page, "phone-game");
 
   assert.ok(fetched("music").length > 0, "the match's music has come");

@@ -84,7 +84,8 @@ TEST_F(LaterSprite, LeavesItsPlaceEmptyUntilItHasCome) {
     EXPECT_EQ(asked, std::vector{path});
 
     std::filesystem::copy_file(baked / "sprites/plain-tile.png", baked / path);
-    EXPECT_TRUE(Shows({0, 0}, {0.5f, 0.79f, 0.95f}));
+    // The tile's light middle.
+    EXPECT_TRUE(Shows({0, 0}, {0.64f, 0.87f, 0.98f}));
     EXPECT_EQ(asked.size(), 1u);
 }
 
