@@ -96,8 +96,9 @@ set(for_render_INCLUDE_DIRS "")
 # kestrelbay_web_page(<target>)
 #
 # Makes the page in KESTRELBAY_WEB_PAGE: plain files that any host can serve. What the menu needs comes in one
-# package before the first frame. Sounds, music and preview clips stay beside it and come when they are first
-# wanted; the program asks for the sounds straight away, so that they are there by the first match.
+# package before the first frame. Icons, sounds, music and preview clips stay beside it and come when they are first
+# wanted; the program asks for the icons and the sounds as soon as the menu is up, so that the tiles fill in at once
+# and the sounds are there by the first match.
 set(KESTRELBAY_WEB_PAGE ${PROJECT_BINARY_DIR}/page CACHE PATH "Where the browser build puts its page")
 function(kestrelbay_web_page target)
   set(page ${KESTRELBAY_WEB_PAGE})
@@ -106,7 +107,7 @@ function(kestrelbay_web_page target)
   set(web ${PROJECT_SOURCE_DIR}/engine/platform/web)
 
   file(GLOB_RECURSE later RELATIVE ${assets} CONFIGURE_DEPENDS
-       ${assets}/music/* ${assets}/previews/* ${assets}/sounds/*)
+       ${assets}/icons/* ${assets}/music/* ${assets}/previews/* ${assets}/sounds/*)
   list(JOIN later "\n" later_lines)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/later.txt CONTENT "${later_lines}\n")
   set(copies "")
@@ -127,13 +128,12 @@ function(kestrelbay_web_page target)
   add_custom_target(${target}_page ALL DEPENDS ${copies})
   add_dependencies(${target}_page baked_assets)
 
-  file(GLOB_RECURSE now CONFIGURE_DEPENDS ${assets}/icons/*)
   set(loader ${PROJECT_BINARY_DIR}/package/load.js)
   add_custom_command(OUTPUT ${page}/${target}.data ${loader}
     COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${page}/${target}.data --js-output=${loader} --lz4
-            --preload ${assets}/icons@/assets/icons ${assets}/links.txt@/assets/links.txt
+            --preload ${assets}/links.txt@/assets/links.txt
                       ${PROJECT_BINARY_DIR}/package/later.txt@/assets/later.txt ${baked}@/baked
-    DEPENDS ${now} ${assets}/links.txt ${PROJECT_BINARY_DIR}/package/later.txt ${baked}/fonts/quicksand.font
+    DEPENDS ${assets}/links.txt ${PROJECT_BINARY_DIR}/package/later.txt ${baked}/fonts/quicksand.font
             baked_assets
     VERBATIM)
   add_custom_target(${target}_package DEPENDS ${page}/${target}.data ${loader})

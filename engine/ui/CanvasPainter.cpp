@@ -80,8 +80,11 @@ struct CanvasPainter::State {
             if (!graphic || !graphic->IsLive() || graphic->color.a <= 0) continue;
             const Surface surface(canvasToClip, placement);
             if (surface.PixelsPerUnit() <= 0) return;
-            if (auto* image = dynamic_cast<const Image*>(graphic))
-                AddImage(list, *image, surface, textures.SheetOf(*image));
+            if (auto* image = dynamic_cast<const Image*>(graphic)) {
+                // A picture on its way leaves its place empty until it has come.
+                const Textures::Sheet* sheet = textures.SheetOf(*image);
+                if (sheet || !image->sprite) AddImage(list, *image, surface, sheet);
+            }
             if (auto* text = dynamic_cast<const Text*>(graphic)) AddText(list, *text, surface, textures.FontAtlas());
         }
     }

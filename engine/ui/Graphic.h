@@ -23,7 +23,8 @@ public:
     }
 };
 
-// Names a picture under assets/, which is read when it is first drawn.
+// Names a picture under assets/, which is read when it is first drawn. One that comes later leaves its place empty
+// until it has come.
 // assets/sprites/heart.svg is baked into "sprites/heart.png" by the build.
 struct Sprite {
     std::string path;

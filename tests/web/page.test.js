@@ -16,7 +16,7 @@ const menuScene = 0;
 const game = 7;  // Snow Fight: four joysticks.
 // What may come over the network before the menu can be played: all but the files that follow it.
 const mostBytesForMenu = 6 * 1024 * 1024;
-const following = /^\/assets\/(sounds|music|previews)\//;
+const following = /^\/assets\/(icons|sounds|music|previews)\//;
 // A frame of a 3D scene takes a tenth of a second or more in a browser without a graphics card.
 const patience = 60000;
 
@@ -189,6 +189,11 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   t.diagnostic(`the menu was playable after ${server.bytesBeforeMenu} bytes`);
   assert.ok(server.bytesBeforeMenu <= mostBytesForMenu);
   assert.deepEqual(fetched("previews"), []);
+  // The tiles' icons follow straight away, every one of them.
+  const icons = fs.readdirSync(path.join(pageDirectory, "assets/icons")).map(name => `/assets/icons/${name}`);
+  await eventually(() => fetched("icons").length >= icons.length);
+  assert.deepEqual(fetched("icons").sort(), icons.sort());
+  await frames(page, 3);
   await shoot(page, "phone-menu");
 
   // The fastest drawing, for the browser's sake.
@@ -227,6 +232,9 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   assert.deepEqual(moved, [0, 1, 2, 3], "every character moves");
   // Until the lifted fingers are gone.
   await frames(page, 5);
+  const [fromFrame, fromTime] = [await probe(page, "frame"), Date.now()];
+  await page.waitForTimeout(2000);
+  t.diagnostic(`the match took ${Math.round((Date.now() - fromTime) / ((await probe(page, "frame")) - fromFrame))} ms a frame`);
   await shoot(page, "phone-game");
 
   assert.ok(fetched("music").length > 0, "the match's music has come");

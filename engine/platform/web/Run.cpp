@@ -1,6 +1,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -22,8 +23,9 @@ namespace {
 
 // The files that the page brings only once they are wanted, one path a line.
 constexpr const char* kLaterFiles = "later.txt";
-// These are wanted straight away: the menu plays without them, but a match should not.
-constexpr std::string_view kWantedSoon = "sounds/";
+// These are asked for as soon as the menu is up, in this order: the menu plays without them, but its tiles are
+// blank until their icons come, and a match should not be silent.
+constexpr std::array<std::string_view, 2> kWantedSoon = {"icons/", "sounds/"};
 // A display that refreshes faster than the frame rate leaves out the refreshes in between.
 constexpr double kRefreshSlack = 0.004;
 
@@ -117,10 +119,12 @@ int Run(int, char**, std::vector<SceneEntry> (*scenes)()) {
         const std::vector<std::string> later = ReadLines(assets::ReadText(kLaterFiles));
         assets::FetchLater(later, page::Fetch);
         session = std::make_unique<Session>(scenes());
-        for (const std::string& path : later) {
-            if (path.starts_with(kWantedSoon)) assets::IsReady(path);
-        }
         page::ShowGame();
+        for (const std::string_view folder : kWantedSoon) {
+            for (const std::string& path : later) {
+                if (path.starts_with(folder)) assets::IsReady(path);
+            }
+        }
         emscripten_set_main_loop(Step, 0, EM_FALSE);
         return 0;
     } catch (const std::exception& error) {

@@ -95,15 +95,16 @@ const Textures::Sheet* Textures::SheetOf(const Image& image) {
     if (const Ref<VideoPlayer> player = image.object().Get<VideoPlayer>()) {
         if (const VideoClip* clip = player->Advance()) return &SheetOf(*player, *clip);
     }
-    return image.sprite ? &SheetOf(image.sprite) : nullptr;
+    return image.sprite ? SheetOf(image.sprite) : nullptr;
 }
 
-const Textures::Sheet& Textures::SheetOf(const Sprite& sprite) {
-    if (const auto known = sprites_.find(sprite.path); known != sprites_.end()) return known->second;
+const Textures::Sheet* Textures::SheetOf(const Sprite& sprite) {
+    if (const auto known = sprites_.find(sprite.path); known != sprites_.end()) return &known->second;
+    if (!assets::IsReady(sprite.path)) return nullptr;
     const Picture picture = ReadPremultiplied(sprite.path);
     Sheet& sheet = sprites_[sprite.path];
     UploadWithLevels(sheet, picture);
-    return sheet;
+    return &sheet;
 }
 
 const Textures::Sheet& Textures::SheetOf(VideoPlayer& player, const VideoClip& clip) {

@@ -19,7 +19,7 @@ public:
     };
 
     GLuint FontAtlas();
-    // The image's video frame or else its sprite; null for a plain shape.
+    // The image's video frame or else its sprite; null for a plain shape, and for a sprite that is still on its way.
     const Sheet* SheetOf(const Image& image);
 
 private:
@@ -29,7 +29,7 @@ private:
         Sheet sheet;
     };
 
-    const Sheet& SheetOf(const Sprite& sprite);
+    const Sheet* SheetOf(const Sprite& sprite);
     const Sheet& SheetOf(VideoPlayer& player, const VideoClip& clip);
 
     std::optional<gl::Texture> fontAtlas_;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/platform/Assets.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -57,6 +59,34 @@ TEST_F(Painting, ASpriteDrawnSmallKeepsItsColours) {
     // 64 by 48 texels, a sixteenth of that on screen: the smallest levels must be there.
     AddImage(canvas, {0, 0}, {16, 12}, kWhite, {.sprite = {"sprites/plain-tile.png"}});
     EXPECT_TRUE(Shows({0, 0}, {0.5f, 0.79f, 0.95f}));
+}
+
+// As in the browser, where the games' icons come from beside the page once the menu is up.
+class LaterSprite : public Painting {
+protected:
+    const std::string path = "sprites/later-tile.png";
+    const std::filesystem::path baked = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "baked";
+    std::vector<std::string> asked;
+
+    LaterSprite() {
+        assets::FetchLater({path}, [this](const std::string& wanted) { asked.push_back(wanted); });
+    }
+    ~LaterSprite() override {
+        std::filesystem::remove(baked / path);
+        assets::FetchLater({}, {});
+    }
+};
+
+TEST_F(LaterSprite, LeavesItsPlaceEmptyUntilItHasCome) {
+    AddImage(canvas, {0, 0}, {400, 300}, kWhite, {.sprite = {path}, .cornerRadius = 19});
+    EXPECT_TRUE(Shows({0, 0}, kBlack));
+    EXPECT_TRUE(Shows({0, 0}, kBlack));
+    EXPECT_EQ(asked, std::vector{path});
+
+    std::filesystem::copy_file(baked / "sprites/plain-tile.png", baked / path);
+    // The tile's light middle.
+    EXPECT_TRUE(Shows({0, 0}, {0.64f, 0.87f, 0.98f}));
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(Painting, BatchesWhatItCanWithoutChangingWhatLiesOnTop) {
