@@ -13,6 +13,14 @@ void GUIController::OnStart() {
     StartSequence();
 }
 
+// The first panel comes up from Start, and back from there leads into Play, without a race.
+void GUIController::StartSequence() {
+    if (!Manager().IsStatusEqualsTo(GameStatus::Start)) return tap::SteadyMusicGUIController<Game>::StartSequence();
+    Manager().SetStatusTo(GameStatus::Pause);
+    ShowPausePanel();
+    OnPaused();
+}
+
 void GUIController::StartButtonPresed(int nrPlayers) {
     Manager().DeactivatePlayers(nrPlayers);
     Manager().ActivatePlayers(nrPlayers);

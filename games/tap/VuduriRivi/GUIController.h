@@ -15,6 +15,7 @@ public:
 
 protected:
     void OnStart() override;
+    void StartSequence() override;
     void Restart() override {}  // There is no restart: the panel starts races.
     void PlayTick() override;
     void BeginMatch(int nrPlayers) override;

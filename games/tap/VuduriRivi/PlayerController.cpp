@@ -20,6 +20,8 @@ Ref<RigidBody> PlayerController::Body() const {
 }
 
 void PlayerController::SetInitialPosition() {
+    // A finish or an explosion still under way would carry the rocket off again, or shrink it, in the new race.
+    tween::KillAllOf(transform());
     transform().SetPosition(spawnPosition->transform().Position());
     transform().LookAt(kZero);
     pMovement->isMoving = false;
