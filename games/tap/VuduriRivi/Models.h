@@ -8,7 +8,7 @@ namespace kb::VuduriRivi {
 
 // Lying flat with its nose along +z and its porthole up, centred on the parent; about 2.9 long.
 art::Rider& AddRocketModel(Object& parent, int seat, art::Detail detail = art::Detail::Game);
-// A jet out of its tail that burns hard while it flies forward and idles while it drifts.
+// A jet out of its tail.
 ParticleSystem& AddRocketJet(Object& rocket, int seat);
 ParticleSystem& AddRocketBlast(Object& parent, int seat);
 ParticleSystem& AddShieldSpark(Object& parent);

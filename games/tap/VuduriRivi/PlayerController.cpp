@@ -30,6 +30,9 @@ void PlayerController::SetInitialPosition() {
 }
 
 void PlayerController::GetHit(bool isMeteor) {
+    // Blown up or finished, it flies on unseen until it is placed again, and nothing more can hit it: a second
+    // explosion would go off in mid-air and drive the gauge below empty.
+    if (Body()->isKinematic) return;
     if (isMeteor) {
         smallExplosionPFX->transform().SetPosition(transform().Position());
         smallExplosionPFX->Play();

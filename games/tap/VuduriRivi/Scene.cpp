@@ -26,11 +26,18 @@ namespace {
 constexpr float kRocketRadius = 0.6f;
 constexpr float kStopperRadius = 0.5f;
 constexpr float kPlanetReach = 1.9f;
+// Slow enough to see a gap coming, and to make a straight dash through four belts a gamble.
+constexpr float kRocketSpeed = 3.2f;
 
 // The rings, inside out. The inner ones turn faster, so that their gaps come round more often.
 const std::vector<Belt> kBelts{
-    {.objCount = 6, .distance = 4.4f, .beltThickness = 0.6f, .objSpeed = 40, .clockWise = true, .objScaleFactor = 0.8f},
-    {.objCount = 9, .distance = 7, .beltThickness = 1.2f, .objSpeed = 26, .clockWise = false, .objScaleFactor = 0.8f},
+    {.objCount = 10,
+     .distance = 4.4f,
+     .beltThickness = 0.6f,
+     .objSpeed = 40,
+     .clockWise = true,
+     .objScaleFactor = 0.8f},
+    {.objCount = 17, .distance = 7, .beltThickness = 1.2f, .objSpeed = 26, .clockWise = false, .objScaleFactor = 0.8f},
     {.objCount = 11,
      .distance = 9.6f,
      .beltThickness = 1.4f,
@@ -45,8 +52,9 @@ const std::vector<Belt> kBelts{
      .objScaleFactor = 0.9f},
 };
 
-// Where each corner's rocket waits, on the screen.
-constexpr PerSeat<Vec2> kCorners{Vec2{0.2f, 0.24f}, Vec2{0.8f, 0.24f}, Vec2{0.8f, 0.76f}, Vec2{0.2f, 0.76f}};
+// Where each corner's rocket waits, as the screen shows it in the shape the scene is built in: all as far from the
+// planet, for a fair race, and clear of the badges.
+constexpr Vec2 kCorner{13, 6.6f};
 
 Camera& AddStage(Scene& scene) {
     const common::Stage stage =
@@ -71,13 +79,6 @@ void AddSounds(Scene& scene) {
                                              .music = {"star-run", "toy-box", "rush-hour"}});
 }
 
-// The depth from the camera at which that point of the screen shows the belts' plane.
-float GroundDepth(const Camera& camera, Vec2 viewport) {
-    const Vec3 eye = camera.transform().Position();
-    const Vec3 along = camera.ViewportToWorld({viewport.x, viewport.y, 1}) - eye;
-    return -eye.y / along.y;
-}
-
 PerSeat<Ref<PlayerController>> AddRockets(Scene& scene, Object& effects) {
     const PerSeat<Ref<PlayerController>> rockets = common::AddSlots<Game>(scene, {});
     for (const Ref<PlayerController>& rocket : rockets) {
@@ -86,6 +87,7 @@ PerSeat<Ref<PlayerController>> AddRockets(Scene& scene, Object& effects) {
         RigidBody& body = slot.Add<RigidBody>({.useGravity = false, .frozenRotation = kAllAxes});
         slot.Add<SphereCollider>({.radius = kRocketRadius}).AsTrigger();
         PlayerMovementController& movement = common::AddSeatMovement<Game, PlayerMovementController>(slot, seat);
+        movement.moveSpeed = kRocketSpeed;
         movement.playerController = rocket;
         movement.body = body;
         rocket->pMovement = movement;
@@ -106,7 +108,8 @@ void AddCorners(Scene& scene, const Camera& camera, const PerSeat<Ref<PlayerCont
         const int seat = rocket->index;
         Object& corner = scene.Add(fmt::format("SpawnPosition{}", seat + 1));
         SpawnPosition& spawn = corner.Add<SpawnPosition>();
-        spawn.initialViewPortPosition = {kCorners[seat], GroundDepth(camera, kCorners[seat])};
+        const art::SeatStyle& style = art::kSeats[seat];
+        spawn.initialViewPortPosition = camera.WorldToViewport({style.side * kCorner.x, 0, style.end * kCorner.y});
         spawn.player = rocket;
         rocket->spawnPosition = spawn;
         AddLaunchPad(corner, seat);
@@ -155,9 +158,9 @@ void AddPlanet(Scene& scene) {
 void AddBelts(Scene& scene) {
     LevelController& level = scene.Add("LevelController").Add<LevelController>();
     level.belts = kBelts;
-    // Three rocks for every mine.
+    // Three rocks for every two mines: a rocket that never waits seldom gets through.
     for (int kind = 0; kind < kMeteorKinds; ++kind) level.meteorList.push_back(Meteor(kind));
-    level.meteorList.push_back(Mine());
+    level.meteorList.insert(level.meteorList.end(), 2, Mine());
     std::vector<float> radii;
     for (const Belt& belt : kBelts) radii.push_back(belt.distance);
     AddOrbitTracks(scene, radii);

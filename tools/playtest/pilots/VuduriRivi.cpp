@@ -3,12 +3,12 @@
 #include "games/tap/VuduriRivi/GameManager.h"
 #include "games/tap/VuduriRivi/Models.h"
 #include "games/tap/VuduriRivi/PlayerController.h"
+#include "games/tap/VuduriRivi/PlayerMovementController.h"
 #include "tools/playtest/Pilot.h"
 
 namespace kb::playtest {
 namespace {
 
-using VuduriRivi::BasicBeltObject;
 using VuduriRivi::BeltObject;
 using VuduriRivi::GameManager;
 using VuduriRivi::PlayerController;
@@ -28,39 +28,40 @@ protected:
     void Look() override {
         obstacles_.clear();
         for (const Ref<BeltObject>& meteor : scene().FindAll<BeltObject>()) {
-            obstacles_.push_back(
-                {meteor->transform().Position(), static_cast<bool>(meteor->object().GetInChildren<BasicBeltObject>())});
+            const float turn = meteor->rotationClockwise ? meteor->orbitSpeed : -meteor->orbitSpeed;
+            obstacles_.push_back({meteor->transform().Position(), turn});
         }
     }
 
     void Play(int seat) override {
         if (Status() != "Play") return;
-        if (!Reacts(seat, 0.12f)) return;
+        if (!Tries(seat)) {
+            // Holds on blindly, and dawdles.
+            if (Reacts(seat, 0.4f)) fingers().Hold(seat, dice().Chance(0.6f));
+            return;
+        }
+        if (!Reacts(seat, 0.1f)) return;
         const PlayerController& rocket = *GameManager::Instance()->Players[seat];
-        const bool careful = Tries(seat);
-        const bool clear = IsClearAhead(rocket.transform(), careful ? 2.4f : 0.6f, careful);
-        // A careless seat misjudges now and then, and dawdles.
-        const bool hold = careful ? clear : (clear || dice().Chance(0.5f)) && dice().Chance(0.55f);
-        fingers().Hold(seat, hold);
+        fingers().Hold(seat, IsClear(rocket, 1, 1.1f) || !IsClear(rocket, -1, 0.5f));
     }
 
 private:
     struct Obstacle {
         Vec3 position;
-        bool isDeadly;
+        float degreesPerSecond;  // About the planet.
     };
 
-    // Nothing in the rocket's path for a moment's flight, seen where things will be by the time it gets there.
-    bool IsClearAhead(const Transform& rocket, float lookAhead, bool careful) const {
-        const Vec3 nose = rocket.Position();
-        const Vec3 ahead = rocket.Forward();
-        for (const Obstacle& obstacle : obstacles_) {
-            const Vec3 offset = obstacle.position - nose;
-            const float along = Dot(offset, ahead);
-            if (along < -1.2f || along > lookAhead) continue;
-            const float across = Length(offset - ahead * along);
-            const float margin = obstacle.isDeadly || careful ? 2.1f : 1.5f;
-            if (across < margin) return false;
+    // Whether flying that way (1 on, -1 back) for so long keeps the rocket clear of where the belts will be.
+    bool IsClear(const PlayerController& rocket, float way, float seconds) const {
+        constexpr float kMargin = 1.6f;
+        const Vec3 start = rocket.transform().Position();
+        const Vec3 ahead = rocket.transform().Forward() * way * rocket.pMovement->moveSpeed;
+        for (float t = 0; t <= seconds; t += 0.1f) {
+            const Vec3 at = start + ahead * t;
+            for (const Obstacle& obstacle : obstacles_) {
+                const Vec3 then = AngleAxis(obstacle.degreesPerSecond * t, kUp) * obstacle.position;
+                if (Length(then - at) < kMargin) return false;
+            }
         }
         return true;
     }

@@ -50,7 +50,7 @@ TEST_F(Flight, ARocketOnItsBaseFliesOnWhileHeldAndStaysWhereItIsLetGo) {
     Rocket(0).SetStatusTo(PlayerStatus::onBase);  // As when it passes its stopper while held.
     RunFor(0.5f);
     const float held = Ahead(0);
-    EXPECT_NEAR(held, 4, 0.2f);
+    EXPECT_NEAR(held, Rocket(0).pMovement->moveSpeed, 0.2f);
     input::PointerUp(1);
     RunFor(1);
     EXPECT_NEAR(Ahead(0), held, 0.1f);
@@ -74,11 +74,12 @@ TEST_F(Flight, MeteorsWearTheShieldAndSixOfThemOrOneMineBlowTheRocketUp) {
         Press(0);
         const float distance = hits.mine ? 3.0f : 2 + 1.8f * (hits.meteors - 1);
         RunFor(distance / Rocket(0).pMovement->moveSpeed + 0.1f);
-        Release(0);
         if (hits.blownUp) {
+            Release(0);  // Back through what it met: once blown up, nothing more hits it.
+            RunFor(0.3f);
             EXPECT_TRUE(Rocket(0).object().Get<RigidBody>()->isKinematic);
             EXPECT_FLOAT_EQ(Rocket(0).shieldImage->fillAmount, 0);
-            RunFor(1.2f);
+            RunFor(1);
             EXPECT_NEAR(Ahead(0), 0, 1e-3f);  // Back at its pad, with its status as it was.
             EXPECT_EQ(Rocket(0).transform().LocalScale(), kOne);
             EXPECT_EQ(Rocket(0).GetStatus(), PlayerStatus::onBase);

@@ -90,8 +90,9 @@ TEST_F(Racing, PausingStopsOnlyTheFingers) {
     EXPECT_TRUE(ShowsButton("Players2"));
     Release(0);  // Unheard, so the rocket flies on.
     const float paused = Ahead(0);
+    const float speed = Rocket(0).pMovement->moveSpeed;
     RunFor(0.5f);
-    EXPECT_NEAR(Ahead(0), paused + 2, 0.1f);
+    EXPECT_NEAR(Ahead(0), paused + speed / 2, 0.1f);
     EXPECT_FLOAT_EQ(SoundController::Instance()->MusicSource->volume, music);
 
     PressBack();
@@ -99,7 +100,7 @@ TEST_F(Racing, PausingStopsOnlyTheFingers) {
     EXPECT_EQ(TimesHeard("start"), 1);
     EXPECT_EQ(TimesHeard("fight"), 1);
     RunFor(0.25f);
-    EXPECT_NEAR(Ahead(0), paused + 3, 0.2f);  // Besides the frames that the back key takes.
+    EXPECT_NEAR(Ahead(0), paused + speed * 0.75f, 0.2f);  // Besides the frames that the back key takes.
 }
 
 TEST_F(Racing, BackOnTheFirstPanelResumesWithoutARace) {
