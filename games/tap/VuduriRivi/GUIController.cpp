@@ -44,8 +44,9 @@ void GUIController::startGameOverSequence(Ref<PlayerController> winner) {
     StartRoutine(GameOverRoutine(winner));
 }
 
-Routine GUIController::GameOverRoutine(Ref<PlayerController>) {
+Routine GUIController::GameOverRoutine(Ref<PlayerController> winner) {
     Sounds().PlayOnce(Clips::cheer);
+    finishConfetti[winner->index]->Play();
     tween::KillAllOf(*StartPanel);
     StartPanel->SetLocalScale(0);
     co_await Seconds(0.1f);

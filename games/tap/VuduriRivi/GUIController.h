@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "games/tap/VuduriRivi/Types.h"
 #include "games/tap/family/GUIController.h"
 
@@ -9,6 +10,8 @@ namespace kb::VuduriRivi {
 // player-count buttons starts a race.
 class GUIController : public tap::SteadyMusicGUIController<Game> {
 public:
+    PerSeat<Ref<ParticleSystem>> finishConfetti;  // Over the planet, in each seat's colour.
+
     // Spelled so: the panel's buttons are bound to it.
     void StartButtonPresed(int nrPlayers);
     void StartButtonPressed(int nrPlayers) override { StartButtonPresed(nrPlayers); }

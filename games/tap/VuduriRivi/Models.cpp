@@ -1,6 +1,7 @@
 #include "games/tap/VuduriRivi/Models.h"
 
 #include "art/effects/Bursts.h"
+#include "art/effects/Festive.h"
 #include "art/effects/Streams.h"
 #include "art/mesh/MeshBuilder.h"
 #include "art/props/Vehicles.h"
@@ -29,7 +30,7 @@ MeshPtr MeteorMesh(int kind) {
     if (mesh) return mesh;
     constexpr Color kRock[] = {Hex(0x8A7A6C), Hex(0x9C8C7A), Hex(0x77706E)};
     Generator random(17 + kind);
-    const MeshBuilder rock(36);
+    const MeshBuilder rock(18);
     const Color color = kRock[kind];
     rock.Ellipsoid(Vec3{1, 0.8f, 0.9f} * (1 + 0.1f * kind), Matte(color));
     for (int i = 0; i < 4 + kind; ++i) {
@@ -48,7 +49,7 @@ MeshPtr MeteorMesh(int kind) {
 MeshPtr MineMesh() {
     static MeshPtr mesh;
     if (mesh) return mesh;
-    const MeshBuilder mine(40);
+    const MeshBuilder mine(20);
     mine.Sphere(0.7f, Paint(kMineRed, 1));
     mine.Sphere(0.36f, Glowing(Hex(0xFFE14D)), {{0, 0.45f, 0}});
     const Vec3 spikes[] = {kUp,
@@ -120,6 +121,12 @@ Template Mine() {
             }};
 }
 
+ParticleSystem& AddFinishConfetti(Object& planet, int seat) {
+    ParticleSystem& confetti = AddConfetti(planet, {.scale = 0.9f, .color = kSeats[seat].color, .position = {0, 1, 0}});
+    AddSparkle(confetti.object(), {.scale = 1.6f, .color = kGold});
+    return confetti;
+}
+
 void AddGoldenPlanet(Object& parent, Detail detail) {
     const MeshBuilder planet(detail == Detail::CloseUp ? 120 : 50);
     AddRingedPlanet(planet, kGold, {.scale = Vec3(0.62f)});
@@ -131,7 +138,7 @@ void AddSpace(Scene& scene) {
     Generator random(21);
     const MeshBuilder space(6);
     space.Tile({160, 110}, Matte(Hex(0x1A1F4A)), {{0, -6, 0}});
-    AddStarField(space, random, {150, 100}, 420, {{0, -5.9f, 0}, kZero, Vec3(1.4f)});
+    AddStarField(space, random, {150, 100}, 260, {{0, -5.9f, 0}, kZero, Vec3(1.4f)});
     AddNebula(space, random, Hex(0x7A4FD6), {{-22, -5.8f, 10}, kZero, Vec3(1.2f)});
     AddNebula(space, random, Hex(0x2E8FD9), {{24, -5.8f, -9}, {0, 40, 0}, Vec3(1.1f)});
     const MeshBuilder far = space.Finer(6);

@@ -19,6 +19,8 @@ inline constexpr int kMeteorKinds = 3;
 // A red spiked mine with a hot core: deadly at once. Its collider is a child that carries BasicBeltObject.
 Template Mine();
 
+// A shot of confetti in the seat's colour, with twinkles, for the rocket that lands on the planet.
+ParticleSystem& AddFinishConfetti(Object& planet, int seat);
 // The golden planet at the middle, about 5 across, with its halo.
 void AddGoldenPlanet(Object& parent, art::Detail detail = art::Detail::Game);
 // Deep space, far below the belts, wide enough for every screen shape.

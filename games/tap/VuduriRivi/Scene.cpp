@@ -185,7 +185,9 @@ void BuildScene(Scene& scene) {
     manager.Players = rockets;
     AddPlanet(scene);
     AddBelts(scene);
-    AddGUIController(scene, canvas);
+    GUIController& gui = AddGUIController(scene, canvas);
+    Object& planet = *scene.FindByName("FinishCenter");
+    for (int seat = 0; seat < kSeatCount; ++seat) gui.finishConfetti[seat] = AddFinishConfetti(planet, seat);
 }
 
 }  // namespace kb::VuduriRivi

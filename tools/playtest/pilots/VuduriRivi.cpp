@@ -80,7 +80,7 @@ void BuildIcon(Scene& scene) {
     for (const auto& [kind, position] : {std::pair{0, Vec3{1.5f, 0.4f, -1.4f}}, std::pair{2, Vec3{-3.5f, 0, 2.5f}}}) {
         scene.Instantiate(VuduriRivi::Meteor(kind), position);
     }
-    scene.Instantiate(VuduriRivi::Mine(), Vec3{-0.6f, 0.5f, 2.2f});
+    scene.Instantiate(VuduriRivi::Mine(), Vec3{-3.6f, 0.5f, 0.6f});
 }
 
 const Registration registration({.game = 21, .pilot = Make<RocketRacePilot>, .icon = BuildIcon});
