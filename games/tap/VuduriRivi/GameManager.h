@@ -14,6 +14,7 @@ public:
 
     Ref<Camera> cam;  // Places the corners, and so where the rockets start. The main camera, unless the scene says.
     int totalLifeCount = 6;  // The meteors that a full shield takes.
+    std::string GameName = "Rocket Race";
 
     void DeactivatePlayers(int nrPlayer);
     void ActivatePlayers(int nrPlayer) override;
