@@ -62,7 +62,7 @@ constexpr Game kGames[] = {
     {20, "Virazoru", "20_Virazoru", "Bomb Bounce",
      "Tap your corner to shoot the bomb away.", "The last turret standing wins!"},
     {21, "VuduriRivi", "21_VuduriRivi", "Rocket Race",
-     "Hold your corner to fly, let go to drift back.", "The first rocket to reach the planet wins!"},
+     "Hold your corner to fly, let go to drift back.", "Wait for gaps in the belts. First to the planet wins!"},
 };
 // clang-format on
 

@@ -58,7 +58,10 @@ std::string Status() {
 
 bool ShowsEndPanel() {
     const Scene& scene = scenes::Active();
-    return scene.FindByName("RestartButton") && !scene.FindByName("ContinueButton") && FindButton("RestartButton");
+    if (scene.FindByName("RestartButton")) return !scene.FindByName("ContinueButton") && FindButton("RestartButton");
+    // A game with a panel of its own offers the next match on it, by its player counts.
+    const Ref<MatchState> match = scene.Find<MatchState>();
+    return match && match->IsDecided() && FindButton("Players2");
 }
 
 }  // namespace kb::playtest
