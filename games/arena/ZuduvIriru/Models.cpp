@@ -103,6 +103,7 @@ Template MonsterTemplate() {
                 AddFootDust(model, {.scale = 0.7f, .color = kEarth, .playOnWake = true});
 
                 Monster& monster = ghost.Add<Monster>();
+                monster.speed = kMonsterSpeed;
                 monster.soulExplosionPref = SoulExplosionTemplate();
             }};
 }
@@ -128,8 +129,8 @@ Object& AddHealthPips(Object& slot, int seat, float height) {
     Object& bar = slot.AddChild("HealthBar", {{0, height, 0}});
     bar.Add<KeepsUpright>();
     MeshBuilder heart(60);
-    heart.Extrude(Heart(0.42f), 0.22f, 0.08f, Paint(kSeats[seat].color, 0.6f), {.euler = {-25, 0, 0}});
-    heart.Extrude(Heart(0.52f), 0.1f, 0.04f, Matte(kCream), {{0, -0.06f, -0.02f}, {-25, 0, 0}});
+    heart.Extrude(Heart(0.42f), 0.22f, 0.08f, Paint(kSeats[seat].color, 0.6f), {.euler = {65, 0, 0}});
+    heart.Extrude(Heart(0.52f), 0.1f, 0.04f, Matte(kCream), {{0, -0.03f, 0.06f}, {65, 0, 0}});
     const MeshPtr mesh = heart.Build();
     for (int i = 0; i < 3; ++i) AddModel(bar, "Pip", mesh, {{(i - 1) * 1.05f, 0, 0}});
     return bar;

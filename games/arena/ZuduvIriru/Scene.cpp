@@ -75,7 +75,7 @@ void AddFence(Scene& scene) {
 }
 
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, BorderPoints& borders) {
-    const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(13, 7));
+    const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(7, 4));
     const ControllerPtr cast = CastController();
     for (const Ref<PlayerController>& player : players) {
         const MaterialPtr body = MakeMaterial();
@@ -92,10 +92,11 @@ arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, BorderPo
     return players;
 }
 
-// Away from every seat, and as far from each of them as from the others.
+// In the corners and at the ends, away from the seats, which start round the middle with room to run every way. Each
+// seat has one corner and one end as near as the others have theirs.
 void AddSpawnPoints(Scene& scene) {
     Object& points = scene.Add("SpawnPoints");
-    for (const Vec2 at : {Vec2{0, 0}, Vec2{-8, 0}, Vec2{8, 0}, Vec2{0, -5.5f}, Vec2{0, 5.5f}}) {
+    for (const Vec2 at : {Vec2{-13, -7}, Vec2{13, -7}, Vec2{13, 7}, Vec2{-13, 7}, Vec2{-14, 0}, Vec2{14, 0}}) {
         points.AddChild("SpawnPoint", {{at.x, 0, at.y}}).Add<SpawnPoints>();
     }
 }

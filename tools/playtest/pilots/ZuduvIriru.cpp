@@ -34,10 +34,10 @@ protected:
         if (Status() != "Play" || !players_[seat]->IsStatusEqualsTo(ZuduvIriru::PlayerStatus::Play)) {
             return fingers().Lift(seat);
         }
-        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.9f)) return;
+        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.6f)) return;
         const Vec3 at = Flat(players_[seat]->transform().Position());
         monsters_ = scene().FindAll<Monster>();
-        const float margin = Tries(seat) ? 7 : 2.5f;
+        const float margin = Tries(seat) ? 8 : 4;
         Vec3 best = kZero;
         float leastDanger = DangerAt(at, margin) - 0.05f;  // Standing still wins a tie.
         for (int i = 0; i < kHeadings; ++i) {
@@ -55,12 +55,13 @@ private:
     static constexpr int kHeadings = 16;
     static constexpr float kLookAhead = 4;
     static constexpr float kWallMargin = 5;
+    static constexpr float kReach = 4.5f;  // From a monster's middle, with its swing, to a character's.
 
     float DangerAt(Vec3 point, float margin) const {
         float danger = 0;
         for (const Ref<Monster>& monster : monsters_) {
             if (monster->ZombieDeadTime) continue;
-            const float gap = Length(point - Flat(monster->transform().Position())) - 3;
+            const float gap = Length(point - Flat(monster->transform().Position())) - kReach;
             if (gap < margin) danger += Square((margin - gap) / margin) * (gap < 0 ? 4 : 1);
         }
         const float nearX =
