@@ -29,7 +29,9 @@ constexpr Color kEarth = Hex(0x6B4A3A);
 // Climbs out of the ground while its monster is still kinematic.
 class Rising : public Component {
 protected:
-    void OnStart() override { tween::LocalMoveY(transform(), -LevelManager::kSpawnHeight, 1.2f).SetEase(Ease::OutBack); }
+    void OnStart() override {
+        tween::LocalMoveY(transform(), -LevelManager::kSpawnHeight, 1.2f).SetEase(Ease::OutBack);
+    }
 };
 
 // Holds its world rotation still, whichever way the character turns.
@@ -71,11 +73,11 @@ AnimatorController MonsterController(ClipPtr move) {
 }  // namespace
 
 ControllerPtr CastController() {
-    return MakeController(arena::Acts<Game>({{.state = "GettingHit",
-                                              .clip = clips::Hit(),
-                                              .flag = "isGettingHit",
-                                              .behaviours = {Behaviour<arena::OnItsFeet<Game>>(),
-                                                             Behaviour<arena::GettingHit>()}}}));
+    return MakeController(
+        arena::Acts<Game>({{.state = "GettingHit",
+                            .clip = clips::Hit(),
+                            .flag = "isGettingHit",
+                            .behaviours = {Behaviour<arena::OnItsFeet<Game>>(), Behaviour<arena::GettingHit>()}}}));
 }
 
 std::vector<ControllerPtr> MonsterControllers() {
@@ -84,28 +86,26 @@ std::vector<ControllerPtr> MonsterControllers() {
 }
 
 Template MonsterTemplate() {
-    return {"Monster", [](Object& ghost) {
-                ghost.Add<RigidBody>({.mass = 3,
-                                      .drag = 8,
-                                      .useGravity = false,
-                                      .frozenPosition = {.y = true},
-                                      .frozenRotation = kAllAxes});
-                ghost.Add<SphereCollider>({.radius = 0.95f, .centre = {0, 0.55f, 0}}).WithSurface(0, 0);
-                ghost.AddChild("Reach").Add<SphereCollider>({.radius = 2.1f, .centre = {0, 0.5f, 0.6f}}).AsTrigger();
+    return {
+        "Monster", [](Object& ghost) {
+            ghost.Add<RigidBody>(
+                {.mass = 3, .drag = 8, .useGravity = false, .frozenPosition = {.y = true}, .frozenRotation = kAllAxes});
+            ghost.Add<SphereCollider>({.radius = 0.95f, .centre = {0, 0.55f, 0}}).WithSurface(0, 0);
+            ghost.AddChild("Reach").Add<SphereCollider>({.radius = 2.1f, .centre = {0, 0.5f, 0.6f}}).AsTrigger();
 
-                Object& model = ghost.AddChild("Model", {{0, -LevelManager::kSpawnHeight - 3.6f, 0}});
-                model.Add<Rising>();
-                AddMonster(model, {.pose = {.scale = Vec3(kMonsterScale)}});
-                model.Add<Animator>(MonsterControllers().front());
-                Object& fist = *model.FindChild(parts::kRightHand);
-                fist.Add<SphereCollider>({.radius = 0.2f});
-                fist.Add<ZombieFist>();
-                AddFootDust(model, {.scale = 0.7f, .color = kEarth, .playOnWake = true});
+            Object& model = ghost.AddChild("Model", {{0, -LevelManager::kSpawnHeight - 3.6f, 0}});
+            model.Add<Rising>();
+            AddMonster(model, {.pose = {.scale = Vec3(kMonsterScale)}});
+            model.Add<Animator>(MonsterControllers().front());
+            Object& fist = *model.FindChild(parts::kRightHand);
+            fist.Add<SphereCollider>({.radius = 0.2f});
+            fist.Add<ZombieFist>();
+            AddFootDust(model, {.scale = 0.7f, .color = kEarth, .playOnWake = true});
 
-                Monster& monster = ghost.Add<Monster>();
-                monster.speed = kMonsterSpeed;
-                monster.soulExplosionPref = SoulExplosionTemplate();
-            }};
+            Monster& monster = ghost.Add<Monster>();
+            monster.speed = kMonsterSpeed;
+            monster.soulExplosionPref = SoulExplosionTemplate();
+        }};
 }
 
 Template RisingEarthTemplate() {

@@ -65,8 +65,8 @@ void Monster::OnPhysicsStep() {
 void Monster::Chase() {
     const Vec3 here = transform().Position();
     const Vec3 towards = target->Position() - here;
-    transform().SetRotation(RotateTowards(transform().Rotation(), LookRotation(towards, kUp, transform().Rotation()),
-                                          500 * time::Delta()));
+    transform().SetRotation(
+        RotateTowards(transform().Rotation(), LookRotation(towards, kUp, transform().Rotation()), 500 * time::Delta()));
     body->MovePosition(here + Normalized(Flat(towards)) * time::Delta() * speed);
     anim->SetFloat("MoveSpeed", 1);
     anim->speed = random::Float(0.5f, 1);
@@ -117,7 +117,7 @@ bool Monster::IsPlaying() {
 
 void Monster::Groan(float volume) const {
     SoundController::Instance()->PlayOnceMaybeRandom({Clips::zombie1, Clips::zombie2, Clips::zombie3, Clips::zombie4},
-                                                    volume, 20);
+                                                     volume, 20);
 }
 
 void ZombieFist::OnCollisionEnter(const Collision& collision) {

@@ -86,14 +86,13 @@ Routine PlayerPhysicsController::DamageRoutine(Vec3 hitPoint) {
 void PlayerPhysicsController::TakePip(int index) {
     const Ref<Object> pip = Pip(index);
     if (!pip) return;
-    tween::PunchScale(*pip, 0.25f, {.strength = Vec3(1.5f), .vibrato = 10, .elasticity = 1})
-        .OnComplete(*this, [this] {
-            const Ref<Object> vanishing = Pip(playerController->HitCount);
-            if (!vanishing) return;
-            tween::Scale(*vanishing, 0.0f, 0.1f);
-            dustPFX->transform().SetPosition(vanishing->Position());
-            dustPFX->Play();
-        });
+    tween::PunchScale(*pip, 0.25f, {.strength = Vec3(1.5f), .vibrato = 10, .elasticity = 1}).OnComplete(*this, [this] {
+        const Ref<Object> vanishing = Pip(playerController->HitCount);
+        if (!vanishing) return;
+        tween::Scale(*vanishing, 0.0f, 0.1f);
+        dustPFX->transform().SetPosition(vanishing->Position());
+        dustPFX->Play();
+    });
 }
 
 Ref<Object> PlayerPhysicsController::Pip(int index) const {

@@ -22,15 +22,16 @@ constexpr float kCharacterScale = 2.2f;
 common::Stage AddStage(Scene& scene) {
     // So steep and so high that the celebration, at half the height and 5 behind the winner with the same tilt,
     // looks straight down onto the winner.
-    const common::Stage stage = common::AddStage(
-        scene, {.cameraPose = common::LookingDownAt({0, 0, 0.4f}, 72, 32),
-                .camera = {.skyTop = Hex(0x1C1F4A), .skyBottom = Hex(0x4B3C78)},
-                .daylight = {.towardSun = {-0.45f, 0.8f, -0.4f},
-                             .sun = {0.62f, 0.66f, 0.9f},
-                             .sky = {0.36f, 0.34f, 0.62f},
-                             .ground = {0.32f, 0.26f, 0.40f},
-                             .shadowRadius = 34}});
-    common::ZoomToFit(stage.camera, common::GroundRectangle(kPatch.x + kFenceMargin + 0.6f, kPatch.y + kFenceMargin + 0.6f),
+    const common::Stage stage =
+        common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0, 0.4f}, 72, 32),
+                                 .camera = {.skyTop = Hex(0x1C1F4A), .skyBottom = Hex(0x4B3C78)},
+                                 .daylight = {.towardSun = {-0.45f, 0.8f, -0.4f},
+                                              .sun = {0.62f, 0.66f, 0.9f},
+                                              .sky = {0.36f, 0.34f, 0.62f},
+                                              .ground = {0.32f, 0.26f, 0.40f},
+                                              .shadowRadius = 34}});
+    common::ZoomToFit(stage.camera,
+                      common::GroundRectangle(kPatch.x + kFenceMargin + 0.6f, kPatch.y + kFenceMargin + 0.6f),
                       {.edge = 20, .controls = 125});
     return stage;
 }

@@ -31,7 +31,8 @@ void AddLantern(const MeshBuilder& mesh, const Pose& pose) {
     AddPumpkin(mesh, pose, kPumpkin);
     const MeshBuilder face = mesh.At(pose).At({{0, 0.7f, 0.6f}});
     for (const float side : kSides) {
-        face.Extrude({{-0.14f, 0}, {0.14f, 0}, {0, 0.2f}}, 0.1f, 0, Glowing(kLantern), {{side * 0.28f, 0.2f, 0}, {-90, 0, 0}});
+        face.Extrude({{-0.14f, 0}, {0.14f, 0}, {0, 0.2f}}, 0.1f, 0, Glowing(kLantern),
+                     {{side * 0.28f, 0.2f, 0}, {-90, 0, 0}});
     }
     face.Extrude({{-0.34f, 0.02f}, {0.34f, 0.02f}, {0.2f, -0.12f}, {0, -0.06f}, {-0.2f, -0.12f}}, 0.1f, 0,
                  Glowing(kLantern), {{0, -0.1f, 0}, {-90, 0, 0}});
@@ -51,7 +52,8 @@ void AddPatch(const MeshBuilder& mesh, Vec2 halfSize, float fenceMargin) {
     // A lantern on each corner post, the same for every seat.
     for (const float side : kSides) {
         for (const float end : kSides) {
-            AddLantern(mesh.WithDetail(16), Spot({side * (bed.x + 1.6f), 0, end * (bed.y + 1.6f)}, 1.1f, side * end * 30));
+            AddLantern(mesh.WithDetail(16),
+                       Spot({side * (bed.x + 1.6f), 0, end * (bed.y + 1.6f)}, 1.1f, side * end * 30));
         }
     }
 }
@@ -65,10 +67,10 @@ void AddSurroundings(const MeshBuilder& mesh, Vec2 halfSize, float fenceMargin) 
     Scatter around(mesh.WithDetail(9), {.clear = clear, .seed = 9});
     around.Avoid({-halfSize.x * 0.55f, clear.y + 7}, 6);
     around.Avoid({halfSize.x * 0.6f, clear.y + 6.5f}, 5);
-    around.Place({.count = 34, .radius = 1.2f, .scale = {0.8f, 1.3f}, .distance = {0.3f, 4}},
-                 [](const MeshBuilder& at, Generator& random) {
-                     random.Chance(0.25f) ? AddLantern(at, {}) : AddPumpkin(at, {}, Lighter(kPumpkin, random.Float(0, 0.2f)));
-                 });
+    around.Place({.count = 34, .radius = 1.2f, .scale = {0.8f, 1.3f}, .distance = {0.3f, 4}}, [](const MeshBuilder& at,
+                                                                                                 Generator& random) {
+        random.Chance(0.25f) ? AddLantern(at, {}) : AddPumpkin(at, {}, Lighter(kPumpkin, random.Float(0, 0.2f)));
+    });
     around.Place({.count = 10, .radius = 1.1f, .distance = {0.5f, 5}},
                  [](const MeshBuilder& at, Generator&) { AddHayBale(at); });
     around.Place({.count = 16, .radius = 0.7f, .distance = {0, 6}},

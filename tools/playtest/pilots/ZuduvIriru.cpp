@@ -97,11 +97,11 @@ void BuildIcon(Scene& scene) {
     addMonster({4.5f, 0, 5}, 230, art::clips::MonsterShamble());
 
     Object& penguin = scene.Add("Penguin", {{1, 0, -1}, {0, 160, 0}, Vec3(2.2f)});
-    art::AddCharacter(penguin, 1,
-                      {.controller = art::MakeController({{"Run", art::clips::Run()}}), .detail = art::Detail::CloseUp});
+    art::AddCharacter(
+        penguin, 1, {.controller = art::MakeController({{"Run", art::clips::Run()}}), .detail = art::Detail::CloseUp});
     Object& fox = scene.Add("Fox", {{-2.5f, 0, 4.5f}, {0, 200, 0}, Vec3(2.1f)});
-    art::AddCharacter(fox, 0,
-                      {.controller = art::MakeController({{"Hit", art::clips::Hit()}}), .detail = art::Detail::CloseUp});
+    art::AddCharacter(
+        fox, 0, {.controller = art::MakeController({{"Hit", art::clips::Hit()}}), .detail = art::Detail::CloseUp});
     art::AddHitStar(fox, {.scale = 0.7f, .position = {0, 1.4f, 0.3f}, .playOnWake = true}).Play();
 }
 
