@@ -97,7 +97,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, BorderPo
 // seat has one corner and one end as near as the others have theirs.
 void AddSpawnPoints(Scene& scene) {
     Object& points = scene.Add("SpawnPoints");
-    for (const Vec2 at : {Vec2{-13, -7}, Vec2{13, -7}, Vec2{13, 7}, Vec2{-13, 7}, Vec2{-14, 0}, Vec2{14, 0}}) {
+    for (const Vec2& at : {Vec2{-13, -7}, Vec2{13, -7}, Vec2{13, 7}, Vec2{-13, 7}, Vec2{-14, 0}, Vec2{14, 0}}) {
         points.AddChild("SpawnPoint", {{at.x, 0, at.y}}).Add<SpawnPoints>();
     }
 }
