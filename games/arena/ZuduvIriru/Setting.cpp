@@ -64,7 +64,7 @@ void AddSurroundings(const MeshBuilder& mesh, Vec2 halfSize, float fenceMargin) 
     AddBarn(farm, Spot({-halfSize.x * 0.55f, 0, clear.y + 7}, 1.3f, 8), Hex(0xB5475A), Hex(0x4A4F7A));
     AddHouse(farm, Spot({halfSize.x * 0.6f, 0, clear.y + 6.5f}, 1.1f, -12), Hex(0x9C6B8F), Hex(0x4A4F7A));
 
-    Scatter around(mesh.WithDetail(9), {.clear = clear, .seed = 9});
+    Scatter around(mesh.WithDetail(5), {.clear = clear, .seed = 9});
     around.Avoid({-halfSize.x * 0.55f, clear.y + 7}, 6);
     around.Avoid({halfSize.x * 0.6f, clear.y + 6.5f}, 5);
     around.Place({.count = 34, .radius = 1.2f, .scale = {0.8f, 1.3f}, .distance = {0.3f, 4}}, [](const MeshBuilder& at,
@@ -85,7 +85,7 @@ void AddSurroundings(const MeshBuilder& mesh, Vec2 halfSize, float fenceMargin) 
 }  // namespace
 
 void AddPumpkinPatch(Scene& scene, Vec2 halfSize, float fenceMargin) {
-    const MeshBuilder mesh(12);
+    const MeshBuilder mesh(7);
     AddSurroundings(mesh, halfSize, fenceMargin);
     AddPatch(mesh, halfSize, fenceMargin);
     AddScenery(scene, "PumpkinPatch", mesh.Build());
