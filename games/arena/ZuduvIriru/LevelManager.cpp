@@ -17,8 +17,11 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::ResetLevel() {
+    // Gone from sight at once, and not only at the end of the frame, in which the new wave is drawn.
     for (const Ref<Object>& ghost : ghosts) {
-        if (ghost) ghost->Destroy();
+        if (!ghost) continue;
+        ghost->SetActive(false);
+        ghost->Destroy();
     }
     SpawnWave();
 }

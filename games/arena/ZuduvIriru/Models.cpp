@@ -111,8 +111,9 @@ Template MonsterTemplate() {
 Template RisingEarthTemplate() {
     return {"RisingEarth", [](Object& earth) {
                 earth.SetLocalPosition({0, -0.5f, 0});
-                AddDebris(earth, {.scale = 1.3f, .color = kEarth, .playOnWake = true});
-                AddDust(earth, {.scale = 1.4f, .color = Hex(0x8A6A55), .playOnWake = true});
+                // A few big clods and clouds rather than many small ones: a match start raises twenty of these at once.
+                AddDebris(earth, {.scale = 1.5f, .color = kEarth, .playOnWake = true}).burst = 8;
+                AddDust(earth, {.scale = 1.7f, .color = Hex(0x8A6A55), .playOnWake = true}).burst = 5;
                 earth.Add<Expires>();
             }};
 }
