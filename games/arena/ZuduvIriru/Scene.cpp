@@ -15,7 +15,7 @@ namespace kb::ZuduvIriru {
 namespace {
 
 // The patch's walkable earth. A character is about 4 tall, a monster 3.5.
-constexpr Vec2 kPatch{17, 10};
+constexpr Vec2 kPatch{21, 12};
 constexpr float kFenceMargin = 1.6f;  // From the playfield's edge to the fence rails.
 constexpr float kCharacterScale = 2.2f;
 
@@ -76,7 +76,7 @@ void AddFence(Scene& scene) {
 }
 
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, BorderPoints& borders) {
-    const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(7, 4));
+    const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(8, 4));
     const ControllerPtr cast = CastController();
     for (const Ref<PlayerController>& player : players) {
         const MaterialPtr body = MakeMaterial();
@@ -97,7 +97,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, BorderPo
 // seat has one corner and one end as near as the others have theirs.
 void AddSpawnPoints(Scene& scene) {
     Object& points = scene.Add("SpawnPoints");
-    for (const Vec2& at : {Vec2{-13, -7}, Vec2{13, -7}, Vec2{13, 7}, Vec2{-13, 7}, Vec2{-14, 0}, Vec2{14, 0}}) {
+    for (const Vec2& at : {Vec2{-18, -9}, Vec2{18, -9}, Vec2{18, 9}, Vec2{-18, 9}, Vec2{-19, 0}, Vec2{19, 0}}) {
         points.AddChild("SpawnPoint", {{at.x, 0, at.y}}).Add<SpawnPoints>();
     }
 }

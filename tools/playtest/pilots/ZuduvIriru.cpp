@@ -20,8 +20,9 @@ namespace {
 using ZuduvIriru::Monster;
 using ZuduvIriru::PlayerController;
 
-// Goes where the monsters are furthest off a moment from now, keeping out of the corners, where they pen one in. A seat
-// that plays badly looks late, and minds only the monsters that are nearly on it.
+// Keeps running where the monsters are thinnest half a second ahead, holding its course, off the others, whom the
+// monsters follow too, and a little off the fence. A seat that plays badly looks late, stands about, and minds only
+// the monsters that are nearly on it.
 class MidnightChasePilot : public Pilot {
 protected:
     void OnStart() override {
@@ -34,47 +35,68 @@ protected:
         if (Status() != "Play" || !players_[seat]->IsStatusEqualsTo(ZuduvIriru::PlayerStatus::Play)) {
             return fingers().Lift(seat);
         }
-        if (!Reacts(seat, Tries(seat) ? kReactionTime : 0.6f)) return;
+        const bool tries = Tries(seat);
+        if (!Reacts(seat, tries ? kReactionTime : 0.7f)) return;
         const Vec3 at = Flat(players_[seat]->transform().Position());
-        monsters_ = scene().FindAll<Monster>();
-        const float margin = Tries(seat) ? 8 : 4;
+        monsters_.clear();
+        for (const Ref<Monster>& monster : scene().FindAll<Monster>()) {
+            if (!monster->ZombieDeadTime) monsters_.push_back(Flat(monster->transform().Position()));
+        }
+        others_.clear();
+        for (const Ref<PlayerController>& other : players_) {
+            if (tries && other->index != seat && other->object().IsActive())
+                others_.push_back(Flat(other->transform().Position()));
+        }
+        const float margin = tries ? 9 : 5;
         Vec3 best = kZero;
-        float leastDanger = DangerAt(at, margin) - 0.05f;  // Standing still wins a tie.
+        // A seat that tries keeps moving; one that does not stands still until it must go.
+        float leastDanger = tries ? 1e9f : DangerAt(at, margin) - 0.05f;
         for (int i = 0; i < kHeadings; ++i) {
             const Vec3 heading = AngleAxis(i * 360.0f / kHeadings, kUp) * kForward;
             float danger = 0;
-            for (const float step : {0.35f, 0.7f, 1.0f}) {
+            for (const float step : {0.25f, 0.5f, 0.75f, 1.0f}) {
                 danger = std::max(danger, DangerAt(at + heading * (kLookAhead * step), margin));
             }
+            // Turning back and forth gets nowhere: a seat that tries holds its course unless another is better.
+            if (tries && headings_[seat] != kZero) danger += kTurnCost * (1 - Dot(heading, headings_[seat]));
             if (danger < leastDanger) std::tie(best, leastDanger) = std::pair(heading, danger);
         }
+        headings_[seat] = best;
         best == kZero ? fingers().Lift(seat) : fingers().SteerAlong(seat, best);
     }
 
 private:
-    static constexpr int kHeadings = 16;
-    static constexpr float kLookAhead = 4;
-    static constexpr float kWallMargin = 5;
-    static constexpr float kReach = 4.5f;  // From a monster's middle, with its swing, to a character's.
+    static constexpr int kHeadings = 24;
+    static constexpr float kLookAhead = 5;  // Half a second's run.
+    static constexpr float kWallMargin = 3;
+    static constexpr float kTouch = 2.4f;  // Between a monster's middle and a character's, when they touch.
+    static constexpr float kCrowd = 7;     // Characters close together draw every monster to one place.
+    static constexpr float kTurnCost = 0.3f;
+    static constexpr float kFenceWeight = 0.5f;  // Little: the open middle is where the monsters end up.
 
     float DangerAt(Vec3 point, float margin) const {
         float danger = 0;
-        for (const Ref<Monster>& monster : monsters_) {
-            if (monster->ZombieDeadTime) continue;
-            const float gap = Length(point - Flat(monster->transform().Position())) - kReach;
-            if (gap < margin) danger += Square((margin - gap) / margin) * (gap < 0 ? 4 : 1);
+        for (const Vec3& monster : monsters_) {
+            const float gap = Length(point - monster) - kTouch;
+            if (gap < margin) danger += Square((margin - gap) / margin) * (gap < 1 ? 6 : 1);
         }
-        const float nearX =
-            std::max({borders_->LEFT.x + kWallMargin - point.x, point.x - borders_->RIGHT.x + kWallMargin, 0.0f});
-        const float nearZ =
-            std::max({borders_->BOTTOM.z + kWallMargin - point.z, point.z - borders_->TOP.z + kWallMargin, 0.0f});
-        return danger + (nearX + nearZ) * 0.2f;
+        for (const Vec3& other : others_) {
+            const float gap = Length(point - other);
+            if (gap < kCrowd) danger += Square((kCrowd - gap) / kCrowd);
+        }
+        const auto fence = [](float room) {
+            return room < kWallMargin ? Square((kWallMargin - room) / kWallMargin) : 0;
+        };
+        return danger + kFenceWeight * (fence(point.x - borders_->LEFT.x) + fence(borders_->RIGHT.x - point.x) +
+                                        fence(point.z - borders_->BOTTOM.z) + fence(borders_->TOP.z - point.z));
     }
 
     static float Square(float value) { return value * value; }
 
     PerSeat<Ref<PlayerController>> players_;
-    std::vector<Ref<Monster>> monsters_;  // As they are now.
+    std::vector<Vec3> monsters_;  // Where those still chasing are now.
+    PerSeat<Vec3> headings_{};
+    std::vector<Vec3> others_;  // The other characters, whom the monsters follow too.
     Ref<BorderPoints> borders_;
 };
 

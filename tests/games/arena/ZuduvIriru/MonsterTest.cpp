@@ -39,7 +39,7 @@ TEST_F(ChaseMonsters, ChaseTheNearestAndKeepInsideTheBorders) {
     monster.Get<Monster>()->state = MonsterState::onMove;
     monster.Get<Monster>()->borders = Level().borders;
     Player(0).transform().SetPosition({-16.5f, 0, 0});
-    Player(1).transform().SetPosition({10, 0, 9.5f});
+    Player(1).transform().SetPosition({10, 0, 11.5f});
     RunFor(5);
     const Monster& chaser = *monster.Get<Monster>();
     EXPECT_EQ(chaser.target, Ref<Object>(Player(1).object()));
