@@ -90,10 +90,10 @@ Template MonsterTemplate() {
         "Monster", [](Object& ghost) {
             ghost.Add<RigidBody>(
                 {.mass = 3, .drag = 8, .useGravity = false, .frozenPosition = {.y = true}, .frozenRotation = kAllAxes});
-            ghost.Add<SphereCollider>({.radius = 0.95f, .centre = {0, 0.55f, 0}}).WithSurface(0, 0);
-            ghost.AddChild("Reach").Add<SphereCollider>({.radius = 2.1f, .centre = {0, 0.5f, 0.6f}}).AsTrigger();
+            ghost.Add<SphereCollider>({.radius = 1.1f, .centre = {0, 0.6f, 0}}).WithSurface(0, 0);
+            ghost.AddChild("Reach").Add<SphereCollider>({.radius = 2.4f, .centre = {0, 0.6f, 0.7f}}).AsTrigger();
 
-            Object& model = ghost.AddChild("Model", {{0, -LevelManager::kSpawnHeight - 3.6f, 0}});
+            Object& model = ghost.AddChild("Model", {{0, -LevelManager::kSpawnHeight - 4.1f, 0}});
             model.Add<Rising>();
             AddMonster(model, {.pose = {.scale = Vec3(kMonsterScale)}});
             model.Add<Animator>(MonsterControllers().front());

@@ -9,8 +9,8 @@
 
 namespace kb::ZuduvIriru {
 
-inline constexpr float kMonsterScale = 1.75f;
-// Half a character's: a player who keeps moving gets away, one who stands still is caught.
+inline constexpr float kMonsterScale = 2;
+// About a third of a character's: a player who keeps moving gets away, one who stands still is caught.
 inline constexpr float kMonsterSpeed = 3.5f;
 
 // The family's states, and a flinch for a hit that "isGettingHit" asks for.

@@ -17,7 +17,7 @@ namespace {
 // The patch's walkable earth. A character is about 4 tall, a monster 3.5.
 constexpr Vec2 kPatch{21, 12};
 constexpr float kFenceMargin = 1.6f;  // From the playfield's edge to the fence rails.
-constexpr float kCharacterScale = 2.2f;
+constexpr float kCharacterScale = 2.6f;
 
 common::Stage AddStage(Scene& scene) {
     // So steep and so high that the celebration, at half the height and 5 behind the winner with the same tilt,
@@ -85,7 +85,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, BorderPo
         player->flashColor = Hex(0xFF7A7A);
         Object& slot = player->object();
         PlayerPhysicsController& physics = *player->pPhysics;
-        physics.healthBarsParent = AddHealthPips(slot, player->index, 5.1f);
+        physics.healthBarsParent = AddHealthPips(slot, player->index, 2.3f * kCharacterScale);
         physics.zombieHitPFX = AddMonsterHit(slot);
         physics.deathPFX = AddDeathSmoke(slot);
         physics.dustPFX = AddPipPuff(slot);

@@ -69,7 +69,7 @@ private:
     static constexpr int kHeadings = 24;
     static constexpr float kLookAhead = 5;  // Half a second's run.
     static constexpr float kWallMargin = 3;
-    static constexpr float kTouch = 2.4f;  // Between a monster's middle and a character's, when they touch.
+    static constexpr float kTouch = 2.7f;  // Between a monster's middle and a character's, when they touch.
     static constexpr float kCrowd = 7;     // Characters close together draw every monster to one place.
     static constexpr float kTurnCost = 0.3f;
     static constexpr float kFenceWeight = 0.5f;  // Little: the open middle is where the monsters end up.

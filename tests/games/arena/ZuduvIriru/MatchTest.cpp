@@ -74,5 +74,16 @@ TEST_F(ChaseMatch, TheWinnerIsInTheCameraForTheWholeCelebration) {
     }
 }
 
+TEST_F(ChaseMatch, TheWinnerCheersTowardsTheCamera) {
+    Start(2);
+    Calm();
+    Player(1).transform().SetRotation(AngleAxis(90, kUp));  // Side on to the camera.
+    Manager().EliminateThePlayer(Manager().Players[0]);
+    RunFor(2.5f);
+    const Transform& model = Player(1).anim->transform();
+    const Vec3 towardsCamera = Normalized(Flat(Camera::Main()->transform().Position() - model.Position()));
+    EXPECT_GT(Dot(Normalized(Flat(model.Forward())), towardsCamera), 0.9f);
+}
+
 }  // namespace
 }  // namespace kb::ZuduvIriru
