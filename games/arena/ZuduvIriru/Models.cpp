@@ -91,7 +91,7 @@ Template MonsterTemplate() {
             ghost.Add<RigidBody>(
                 {.mass = 3, .drag = 8, .useGravity = false, .frozenPosition = {.y = true}, .frozenRotation = kAllAxes});
             ghost.Add<SphereCollider>({.radius = 1.1f, .centre = {0, 0.6f, 0}}).WithSurface(0, 0);
-            ghost.AddChild("Reach").Add<SphereCollider>({.radius = 2.4f, .centre = {0, 0.6f, 0.7f}}).AsTrigger();
+            ghost.AddChild("Reach").Add<SphereCollider>({.radius = 1.8f, .centre = {0, 0.6f, 0.5f}}).AsTrigger();
 
             Object& model = ghost.AddChild("Model", {{0, -LevelManager::kSpawnHeight - 4.1f, 0}});
             model.Add<Rising>();
