@@ -10,7 +10,6 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/ObjectPool.h"
 #include "games/arena/ZuziDuvev/GameManager.h"
 #include "games/arena/ZuziDuvev/SnowBall.h"
