@@ -10,7 +10,6 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/ObjectPool.h"
 #include "games/arena/ZuziDuvev/GameManager.h"
 #include "games/arena/ZuziDuvev/SnowBall.h"
@@ -60,34 +59,10 @@ private:
     bool isDue_ = false;
 };
 
-// While it cheers, a character turns round to the camera, so that the winner is seen from the front however it stood.
-class FacesTheCamera : public StateBehaviour {
-public:
-    void OnStateUpdate(Animator& animator, const StateInfo&) override {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        Transform& model = animator.transform();
-        const Vec3 towards = Flat(camera->transform().Position() - model.Position());
-        const Quat facing = LookRotation(towards, kUp, model.Rotation());
-        model.SetRotation(Slerp(model.Rotation(), facing, Clamp01(kTurnRate * time::Delta())));
-    }
-
-    void OnStateExit(Animator& animator, const StateInfo&) override {
-        animator.transform().SetLocalRotation(kNoRotation);
-    }
-
-private:
-    static constexpr float kTurnRate = 6;  // Of the way round in a second.
-};
-
 }  // namespace
 
 ControllerPtr CastController() {
-    std::vector<Act> acts = arena::Acts<Game>();
-    for (Act& act : acts) {
-        if (act.state == "Win") act.behaviours.push_back(Behaviour<FacesTheCamera>());
-    }
-    return MakeController(acts);
+    return MakeController(arena::Acts<Game>());
 }
 
 MeshPtr SnowBallMesh(Detail detail) {

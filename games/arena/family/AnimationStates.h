@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 
 // The behaviours on a character's animator. The state Lose has none.
 namespace kb::arena {
@@ -78,6 +79,26 @@ public:
     void OnStateUpdate(Animator& animator, const StateInfo& state) override {
         ControllerOf<Game>(animator).pPhysics->WhileDying(state.normalizedTime);
     }
+};
+
+// While it cheers, a character turns round to the camera, so that the winner is seen from the front however it stood.
+class FacesTheCamera : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator& animator, const StateInfo&) override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        Transform& model = animator.transform();
+        const Vec3 towards = Flat(camera->transform().Position() - model.Position());
+        const Quat facing = LookRotation(towards, kUp, model.Rotation());
+        model.SetRotation(Slerp(model.Rotation(), facing, Clamp01(kTurnRate * time::Delta())));
+    }
+
+    void OnStateExit(Animator& animator, const StateInfo&) override {
+        animator.transform().SetLocalRotation(kNoRotation);
+    }
+
+private:
+    static constexpr float kTurnRate = 6;  // Of the way round in a second.
 };
 
 }  // namespace kb::arena

@@ -30,7 +30,7 @@ std::vector<art::Act> Acts(const std::vector<art::Act>& own = {}) {
     acts.insert(acts.end(), own.begin(), own.end());
     acts.push_back({"Lose", clips::Lose(), "Lose"});
     acts.push_back({"Dead", clips::KnockedOver(), "isDead", {Behaviour<Dead<Game>>()}});
-    acts.push_back({"Win", clips::Win(), "Win"});
+    acts.push_back({"Win", clips::Win(), "Win", {Behaviour<FacesTheCamera>()}});
     return acts;
 }
 
