@@ -36,7 +36,7 @@ protected:
         if (!Tries(seat)) {
             if (time::Now() >= nextWild_[seat]) {
                 fingers().Tap(seat);
-                nextWild_[seat] = time::Now() + dice().Float(4, 9);
+                nextWild_[seat] = time::Now() + dice().Float(7, 12);
             }
             return;
         }
@@ -45,7 +45,10 @@ protected:
         // Keeps its shot for a ball that is on its side or coming its way.
         const Vec3 target = ball->transform().Position();
         const Vec3 toTank = Flat(tank.transform().Position() - target);
-        if (Length(toTank) > 17 && Dot(ball->body->Velocity(), Normalized(toTank)) < 1.5f) return;
+        const bool isComing = Dot(ball->body->Velocity(), Normalized(toTank)) >= 1.5f;
+        if (Length(toTank) > 17 && !isComing) return;
+        // In a duel between equals, neither spends a shot on a ball that is still on the ridge or past it.
+        if (PlayerCount() == 2 && AllTry() && art::kSeats.at(seat).side * target.x < 0.5f && !isComing) return;
         // Leads the ball by the bullet's flight.
         const float flight = Length(target - tank.transform().Position()) / kBulletSpeed;
         const float error = AimError(tank, target + ball->body->Velocity() * flight);
@@ -57,6 +60,13 @@ protected:
     }
 
 private:
+    bool AllTry() const {
+        for (int seat = 0; seat < PlayerCount(); ++seat) {
+            if (!Tries(seat)) return false;
+        }
+        return true;
+    }
+
     PerSeat<float> lastError_{};
     PerSeat<double> nextWild_{};
 };
