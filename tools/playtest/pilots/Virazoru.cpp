@@ -1,6 +1,9 @@
+#include <cmath>
 #include "art/scenery/Layout.h"
 #include "art/scenery/Terrain.h"
 #include "games/common/Stage.h"
+
+#include "games/tap/Virazoru/Arena.h"
 #include "games/tap/Virazoru/Ball.h"
 #include "games/tap/Virazoru/GameManager.h"
 #include "games/tap/Virazoru/Models.h"
@@ -56,7 +59,10 @@ protected:
         lastError_[seat] = error;
         // Where the barrel will point when the finger lands, give or take a person's timing.
         const float soon = error + sweep * (time::Delta() + dice().Float(-0.03f, 0.03f));
-        if (std::abs(soon) < 3) fingers().Tap(seat);
+        // Against careless players, a favoured seat takes a near ball as the wide target it is.
+        const float width =
+            AllTry() ? 3.0f : Degrees(std::atan2(0.6f * Virazoru::kBallRadius, std::max(Length(toTank), 1.0f)));
+        if (std::abs(soon) < std::max(3.0f, width)) fingers().Tap(seat);
     }
 
 private:
