@@ -20,7 +20,7 @@ namespace {
 
 using art::kSides;
 
-// Each throws a ball of mass 1 this many units a second, against a bullet's 6 (Ball::bounceForce 300).
+// Each throws a ball of mass 1 this many units a second, against a bullet's 8 (Ball::bounceForce 400).
 constexpr float kSideWallThrow = 250;  // 5
 constexpr float kDividerThrow = 650;   // 13: off the dividers and shutters, back over the ridge.
 
@@ -179,7 +179,8 @@ void AddManager(Scene& scene, const tap::Seats<Game>& tanks) {
     Object& object = scene.Add("GameManager");
     GameManager& manager = object.Add<GameManager>();
     manager.Players = tanks;
-    manager.ballPref = BallModel({.mass = 1, .drag = 0.3f, .bounceForce = 300});
+    // Enough drag that a shot ball slows before it reaches the far fields, so that a rally lasts.
+    manager.ballPref = BallModel({.mass = 1, .drag = 0.5f, .bounceForce = 400});
     manager.midWalls = AddMidWalls(scene);
 
     Object& effects = scene.Add("Effects");

@@ -47,6 +47,42 @@ struct Grid {
     }
 
     bool Wins(int column, int type) const { return Run(column, type) >= kLineLength; }
+
+    // How many columns would win for `type` now.
+    int Wins(int type) const {
+        int count = 0;
+        for (int column = 0; column < kColumns; ++column) count += Wins(column, type);
+        return count;
+    }
+
+    // What a puck of `type` at the top of the column is worth to the lines that could still be made there: for each
+    // four in a row through it that holds nobody else's puck, the square of the pucks it would then hold.
+    int Prospects(int column, int type) const {
+        const int row = Height(column);
+        if (row == kRows) return 0;
+        int worth = 0;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+            for (int start = 1 - kLineLength; start <= 0; ++start) {
+                int own = 0;
+                bool open = true;
+                for (int k = start; k < start + kLineLength && open; ++k) {
+                    const int c = column + k * dc;
+                    const int r = row + k * dr;
+                    const int owner = Connect::Board::IsOnBoard(c, r) ? cells[c][r] : kEmpty;
+                    open = Connect::Board::IsOnBoard(c, r) && (k == 0 || owner == kEmpty || owner == type);
+                    own += k == 0 || owner == type;
+                }
+                if (open) worth += own * own;
+            }
+        }
+        return worth;
+    }
+
+    Grid With(int column, int type) const {
+        Grid after = *this;
+        after.cells[column][Height(column)] = type;
+        return after;
+    }
 };
 
 Grid Seen(const Connect::Board& board) {
@@ -60,7 +96,8 @@ Grid Seen(const Connect::Board& board) {
     return grid;
 }
 
-// A seat that tries takes a win, blocks the next players' wins, keeps off the hole under one, and likes the middle.
+// A seat that tries takes a win, builds the lines that are still open, sets up two wins at once, blocks the other
+// players' wins and keeps off the hole under one.
 // One that plays badly taps any column that has room.
 class FourInARowPilot : public Pilot {
 protected:
@@ -89,17 +126,19 @@ private:
         float bestScore = -1e9f;
         for (int column = 0; column < kColumns; ++column) {
             if (grid.Height(column) == kRows) continue;
-            const int run = grid.Run(column, seat);
-            float score = 3 - std::abs(column - 3) + 4.0f * run * run + dice().Float(0, 1.5f);
+            float score = static_cast<float>(grid.Prospects(column, seat)) + dice().Float(0, 1.5f);
             if (grid.Wins(column, seat)) score += 1000;
+            // Two wins at once cannot both be blocked.
+            const Grid after = grid.With(column, seat);
+            const int threats = after.Wins(seat);
+            score += 30.0f * threats + (threats >= 2 ? 150.0f : 0.0f);
             for (const Ref<Connect::PlayerController>& other : manager.PlayersInPlay()) {
                 if (other->index == seat) continue;
-                // Among equals, a threat is now and then overlooked.
-                if (grid.Wins(column, other->index) && (!Tries(other->index) || dice().Float(0, 1) > 0.3f))
+                // Among equals, a threat is as often overlooked as seen; a careless player's lines are spoilt early.
+                if (grid.Wins(column, other->index) && (!Tries(other->index) || dice().Float(0, 1) > 0.5f))
                     score += 200;
-                Grid above = grid;
-                above.cells[column][grid.Height(column)] = seat;
-                if (above.Wins(column, other->index)) score -= 50;
+                if (!Tries(other->index)) score += 0.5f * static_cast<float>(grid.Prospects(column, other->index));
+                if (after.Wins(column, other->index)) score -= 50;
             }
             if (score > bestScore) {
                 bestScore = score;

@@ -1,6 +1,9 @@
+#include <cmath>
 #include "art/scenery/Layout.h"
 #include "art/scenery/Terrain.h"
 #include "games/common/Stage.h"
+
+#include "games/tap/Virazoru/Arena.h"
 #include "games/tap/Virazoru/Ball.h"
 #include "games/tap/Virazoru/GameManager.h"
 #include "games/tap/Virazoru/Models.h"
@@ -36,7 +39,7 @@ protected:
         if (!Tries(seat)) {
             if (time::Now() >= nextWild_[seat]) {
                 fingers().Tap(seat);
-                nextWild_[seat] = time::Now() + dice().Float(4, 9);
+                nextWild_[seat] = time::Now() + dice().Float(7, 12);
             }
             return;
         }
@@ -45,7 +48,10 @@ protected:
         // Keeps its shot for a ball that is on its side or coming its way.
         const Vec3 target = ball->transform().Position();
         const Vec3 toTank = Flat(tank.transform().Position() - target);
-        if (Length(toTank) > 17 && Dot(ball->body->Velocity(), Normalized(toTank)) < 1.5f) return;
+        const bool isComing = Dot(ball->body->Velocity(), Normalized(toTank)) >= 1.5f;
+        if (Length(toTank) > 17 && !isComing) return;
+        // In a duel between equals, neither spends a shot on a ball that is still on the ridge or past it.
+        if (PlayerCount() == 2 && AllTry() && art::kSeats.at(seat).side * target.x < 0.5f && !isComing) return;
         // Leads the ball by the bullet's flight.
         const float flight = Length(target - tank.transform().Position()) / kBulletSpeed;
         const float error = AimError(tank, target + ball->body->Velocity() * flight);
@@ -53,10 +59,20 @@ protected:
         lastError_[seat] = error;
         // Where the barrel will point when the finger lands, give or take a person's timing.
         const float soon = error + sweep * (time::Delta() + dice().Float(-0.03f, 0.03f));
-        if (std::abs(soon) < 3) fingers().Tap(seat);
+        // Against careless players, a favoured seat takes a near ball as the wide target it is.
+        const float width =
+            AllTry() ? 3.0f : Degrees(std::atan2(0.6f * Virazoru::kBallRadius, std::max(Length(toTank), 1.0f)));
+        if (std::abs(soon) < std::max(3.0f, width)) fingers().Tap(seat);
     }
 
 private:
+    bool AllTry() const {
+        for (int seat = 0; seat < PlayerCount(); ++seat) {
+            if (!Tries(seat)) return false;
+        }
+        return true;
+    }
+
     PerSeat<float> lastError_{};
     PerSeat<double> nextWild_{};
 };
