@@ -6,8 +6,6 @@
 #include "art/mesh/Outline.h"
 #include "art/scenery/Colors.h"
 #include "art/scenery/Sky.h"
-#include "engine/base/Time.h"
-#include "engine/render/Camera.h"
 #include "games/arena/Memory/GameManager.h"
 #include "games/arena/family/Cast.h"
 
@@ -16,26 +14,6 @@ namespace kb::Memory {
 using namespace art;
 
 namespace {
-
-// While it cheers, a character turns round to the camera, so that the winner is seen from the front however it stood.
-class FacesTheCamera : public StateBehaviour {
-public:
-    void OnStateUpdate(Animator& animator, const StateInfo&) override {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        Transform& model = animator.transform();
-        const Vec3 towards = Flat(camera->transform().Position() - model.Position());
-        const Quat facing = LookRotation(towards, kUp, model.Rotation());
-        model.SetRotation(Slerp(model.Rotation(), facing, Clamp01(kTurnRate * time::Delta())));
-    }
-
-    void OnStateExit(Animator& animator, const StateInfo&) override {
-        animator.transform().SetLocalRotation(kNoRotation);
-    }
-
-private:
-    static constexpr float kTurnRate = 6;  // Of the way round in a second.
-};
 
 constexpr Color kLeafGreen = Hex(0x4DBB5A);
 constexpr Color kStem = Hex(0x8A5230);
@@ -118,14 +96,6 @@ MeshPtr MelonSlice(float detail) {
 }
 
 }  // namespace
-
-ControllerPtr CastController() {
-    std::vector<Act> acts = arena::Acts<Game>();
-    for (Act& act : acts) {
-        if (act.state == "Win") act.behaviours.push_back(Behaviour<FacesTheCamera>());
-    }
-    return MakeController(acts);
-}
 
 std::vector<PictureMaterialPtr> FruitPictures(Detail detail) {
     const float pixels = detail == Detail::CloseUp ? 160 : 40;

@@ -9,9 +9,6 @@
 
 namespace kb::Memory {
 
-// The family's animator states, with a cheer that turns to the camera.
-ControllerPtr CastController();
-
 // The six pictures, each a fruit of its own shape lying on a tile about 3 across, with the names tiles compare.
 std::vector<PictureMaterialPtr> FruitPictures(art::Detail detail = art::Detail::Game);
 // What a blank tile shows: nothing. Its name has the underscore that marks it.

@@ -22,6 +22,7 @@
 #include "games/arena/Memory/PlayerPhysicsController.h"
 #include "games/arena/Memory/PlayerPushTime1.h"
 #include "games/arena/Memory/SoundController.h"
+#include "games/arena/family/Cast.h"
 #include "games/arena/family/Seats.h"
 
 namespace kb::Memory {
@@ -224,7 +225,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, Object& canvas) {
     // Each seat on the corner tile nearest its own corner of the screen, which the reversed camera mirrors.
     const arena::Seats<Game> players = common::AddSlots<Game>(scene, common::CornerPoses(-kCornerTile, -kCornerTile));
     constexpr Clips kSteps[] = {Clips::stepP1, Clips::stepP2, Clips::stepP3, Clips::stepP4};
-    const ControllerPtr cast = CastController();
+    const ControllerPtr cast = arena::CastController<Game>();
     for (const Ref<PlayerController>& player : players) {
         Object& slot = player->object();
         slot.Add<RigidBody>(arena::kWalkingBody);

@@ -73,11 +73,11 @@ AnimatorController MonsterController(ClipPtr move) {
 }  // namespace
 
 ControllerPtr CastController() {
-    return MakeController(
-        arena::Acts<Game>({{.state = "GettingHit",
-                            .clip = clips::Hit(),
-                            .flag = "isGettingHit",
-                            .behaviours = {Behaviour<arena::OnItsFeet<Game>>(), Behaviour<arena::GettingHit>()}}}));
+    return arena::CastController<Game>(
+        {{.state = "GettingHit",
+          .clip = clips::Hit(),
+          .flag = "isGettingHit",
+          .behaviours = {Behaviour<arena::OnItsFeet<Game>>(), Behaviour<arena::GettingHit>()}}});
 }
 
 std::vector<ControllerPtr> MonsterControllers() {

@@ -61,10 +61,6 @@ private:
 
 }  // namespace
 
-ControllerPtr CastController() {
-    return MakeController(arena::Acts<Game>());
-}
-
 MeshPtr SnowBallMesh(Detail detail) {
     const MeshBuilder ball(detail == Detail::CloseUp ? 240 : 60);
     constexpr Paint kPacked{Hex(0xFAFDFF), 0.3f};

@@ -7,9 +7,6 @@
 
 namespace kb::ZuziDuvev {
 
-// The family's animator states, with a cheer that faces the camera.
-ControllerPtr CastController();
-
 // A snowball 1 across around its origin: the spawner gives it its size.
 MeshPtr SnowBallMesh(art::Detail detail = art::Detail::Game);
 

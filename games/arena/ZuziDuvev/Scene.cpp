@@ -9,6 +9,7 @@
 #include "games/arena/ZuziDuvev/SoundController.h"
 #include "games/arena/ZuziDuvev/Spawner.h"
 #include "games/arena/ZuziDuvev/Wander.h"
+#include "games/arena/family/Cast.h"
 #include "games/arena/family/Seats.h"
 
 namespace kb::ZuziDuvev {
@@ -90,7 +91,7 @@ void AddFloorAndWalls(Scene& scene) {
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage) {
     BorderPoints& borders = AddBorders(scene, {.halfWidth = kRink.x - 0.3f, .halfDepth = kRink.y - 0.3f});
     const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(12, 6));
-    const ControllerPtr cast = CastController();
+    const ControllerPtr cast = arena::CastController<Game>();
     for (const Ref<PlayerController>& player : players) {
         arena::DressSlot<Game>(*player, {.scale = kCharacterScale, .controller = cast});
         arena::AddPush<Game>(*player, kCharacterScale);

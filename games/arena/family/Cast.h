@@ -34,6 +34,12 @@ std::vector<art::Act> Acts(const std::vector<art::Act>& own = {}) {
     return acts;
 }
 
+// One animator controller that all four seats can share.
+template <class Game>
+ControllerPtr CastController(const std::vector<art::Act>& own = {}) {
+    return art::MakeController(Acts<Game>(own));
+}
+
 // A push switches off its victim's first box collider: that is the body if it is a box, and else the push trigger.
 enum class BodyShape { Capsule, Box };
 
@@ -53,7 +59,7 @@ template <class Game>
 Object& DressSlot(typename Game::PlayerController& player, const Outfit& outfit = {}) {
     Object& slot = player.object();
     AddBodyCollider(slot, outfit.shape, outfit.scale);
-    const ControllerPtr controller = outfit.controller ? outfit.controller : art::MakeController(Acts<Game>());
+    const ControllerPtr controller = outfit.controller ? outfit.controller : CastController<Game>();
     Object& character = art::AddCharacter(
         slot, player.index,
         {.pose = {.scale = Vec3(outfit.scale)}, .controller = controller, .material = outfit.material});
