@@ -45,7 +45,7 @@ protected:
         const PlayerController& rocket = *GameManager::Instance()->Players[seat];
         // Rocks only wear the shield down: a player who still has most of it ploughs on through them.
         const bool braveRocks = rocket.lifeCount > 2;
-        fingers().Hold(seat, IsClear(rocket, 1, 1.1f, braveRocks) || !IsClear(rocket, -1, 0.5f, braveRocks));
+        fingers().Hold(seat, IsClear(rocket, 1, 0.7f, braveRocks) || !IsClear(rocket, -1, 0.5f, braveRocks));
     }
 
 private:
