@@ -1,9 +1,8 @@
 // What must hold for every game in the build. `ctest -R Game07` runs it for one.
 
-#include <fstream>
-
 #include "core/GameSettings.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/Resident.h"
 #include "tools/playtest/commands/Match.h"
 #include "tools/playtest/commands/Monkey.h"
 
@@ -49,14 +48,6 @@ TEST_P(EveryGame, SurvivesTheMonkey) {
     const MonkeyResult monkey = RunMonkey({}, {.game = GetParam(), .seconds = 90});
     EXPECT_TRUE(monkey.reachedMenu);
     EXPECT_EQ(monkey.errors, 0);
-}
-
-// Resident memory, from the kernel's count of pages.
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * 4096 / (1 << 20);
 }
 
 class OneRun : public GameTest {

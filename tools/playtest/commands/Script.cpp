@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "tools/picture/Png.h"
 #include "tools/playtest/Fixture.h"
+#include "tools/playtest/Resident.h"
 #include "tools/playtest/commands/Dump.h"
 
 namespace kb::playtest {
@@ -100,6 +101,9 @@ void Execute(Driver& driver, LogLines& log, Words words) {
         Choice(words.Rest(), "on", "off") ? driver.PilotOn() : driver.PilotOff();
     } else if (command == "shot") {
         SavePng(driver.TakePicture(), words.Rest());
+    } else if (command == "memory") {
+        fmt::print("{{\"loads\":{},\"resident_mb\":{:.1f}}}\n", driver.SceneLoads(), ResidentMegabytes());
+        std::fflush(stdout);
     } else if (command == "dump") {
         PrintDump(driver, std::exchange(log.lines, {}));
     } else {
