@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
@@ -68,6 +72,10 @@ void Engine::LoadRequestedScene() {
     if (!entry) return;
     scenes::Active().Unload();
     physics::Reset();
+#ifdef __GLIBC__
+    // What the old scene freed goes back to the system, so that memory stays level from one game to the next.
+    malloc_trim(0);
+#endif
     time::BeginScene();
     screen::KeepShape(entry->keepsShape);
     scenes::Enter(*entry);
