@@ -24,6 +24,11 @@ void GUIController::AfterToggle() {
     home.TurnBack();
 }
 
+void GUIController::OnResumed() {
+    arena::GUIController<Game>::OnResumed();
+    ClosePanel(panelCloseTime);
+}
+
 Routine GUIController::GameOverRoutine(Ref<PlayerController> player) {
     Sounds().HalveMusic();
     orbit->Begin(player->object());

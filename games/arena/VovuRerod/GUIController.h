@@ -12,6 +12,8 @@ protected:
     // The camera swoops down from straight above.
     void BringCameraIn() override;
     void AfterToggle() override;
+    // Also when the celebration has put up the end layout behind the pause.
+    void OnResumed() override;
     Routine GameOverRoutine(Ref<PlayerController> player) override;
 };
 

@@ -111,8 +111,8 @@ Template SnowBallTemplate() {
     const Template red = ExplosionTemplate(true);
     return {"SnowBall", [snow, ember, plain, red](Object& object) {
                 object.SetLocalScale(kBallScale);
-                object.Add<RigidBody>({.mass = 1, .drag = 0.05f, .angularDrag = 0.2f, .isKinematic = true,
-                                       .continuous = true});
+                object.Add<RigidBody>(
+                    {.mass = 1, .drag = 0.05f, .angularDrag = 0.2f, .isKinematic = true, .continuous = true});
                 object.Add<SphereCollider>({.radius = 0.5f}).WithSurface(0.2f, 0.3f);
 
                 SnowBall& ball = object.Add<SnowBall>();
@@ -143,12 +143,12 @@ Object& AddLivesBar(Object& slot, int seat, float height) {
 }
 
 ControllerPtr LivesBobController() {
-    auto bob = std::make_shared<AnimationClip>(AnimationClip{
-        .length = 1.6f,
-        .loop = true,
-        .tracks = {{.part = "Lives",
-                    .channel = Channel::Position,
-                    .keys = {{0, kZero}, {0.8f, {0, 0.22f, 0}}, {1.6f, kZero}}}}});
+    auto bob = std::make_shared<AnimationClip>(
+        AnimationClip{.length = 1.6f,
+                      .loop = true,
+                      .tracks = {{.part = "Lives",
+                                  .channel = Channel::Position,
+                                  .keys = {{0, kZero}, {0.8f, {0, 0.22f, 0}}, {1.6f, kZero}}}}});
     return art::MakeController({{"Bob", bob}});
 }
 
@@ -200,8 +200,8 @@ void AddFloe(const MeshBuilder& mesh, Vec2 halfSize) {
     Generator random(9);
     for (const Vec2& drift : Superellipse(halfSize * 0.8f, 3, 12)) {
         const Vec2 radii{random.Float(1, 2.2f), random.Float(0.5f, 0.8f)};
-        mesh.Patch(Blob(radii, random, 0.14f, 20), Matte(Hex(0xD9E6F8)), {OnGround(drift * random.Float(0.9f, 1.1f),
-                                                                                   kLayer)});
+        mesh.Patch(Blob(radii, random, 0.14f, 20), Matte(Hex(0xD9E6F8)),
+                   {OnGround(drift * random.Float(0.9f, 1.1f), kLayer)});
     }
     mesh.Ring(5.2f, 5.6f, Matte(Hex(0xD6E3F6)), {{0, kLayer, 0}});
 }
@@ -248,9 +248,7 @@ void AddLavaLake(const MeshBuilder& mesh, Vec2 halfSize) {
     rocks.Place({.count = 18, .radius = 3.6f, .scale = {1, 1.6f}, .distance = {6, 22}},
                 [](const MeshBuilder& at, Generator&) { AddMesa(at, {}, Hex(0x5E4660)); });
     rocks.Place({.count = 14, .radius = 7, .scale = {1.4f, 2.4f}, .distance = {30, 80}},
-                [](const MeshBuilder& at, Generator&) {
-                    AddMountain(at, {}, Hex(0x54405C), Glowing(kLava, 0.9f));
-                });
+                [](const MeshBuilder& at, Generator&) { AddMountain(at, {}, Hex(0x54405C), Glowing(kLava, 0.9f)); });
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace kb::VovuRerod {
 // A character with three lives over its head, which carries its snowball in both hands.
 class PlayerController : public arena::PlayerController<Game> {
 public:
-    Ref<Rig> rigbuilder;            // The carry pose, on while a ball is held.
-    RigLayer* rigLayer = nullptr;   // Its first layer.
+    Ref<Rig> rigbuilder;                 // The carry pose, on while a ball is held.
+    RigLayer* rigLayer = nullptr;        // Its first layer.
     Ref<Object> livesCountParentCanvas;  // Its children are the lives, the first one first.
     MaterialPtr material;                // The body's, which the damage flashes.
     Color flashColor = art::kWhite;

@@ -40,14 +40,14 @@ constexpr Cover kCover[] = {
 };
 
 common::Stage AddStage(Scene& scene) {
-    const common::Stage stage = common::AddStage(
-        scene, {.cameraPose = common::LookingDownAt({0, 0, 0.8f}, 66, 34),
-                .camera = {.skyTop = Hex(0x3B2A52), .skyBottom = Hex(0xE0745A)},
-                .daylight = {.towardSun = {-0.5f, 0.78f, 0.3f},
-                             .sun = {0.86f, 0.66f, 0.42f},
-                             .sky = {0.46f, 0.5f, 0.78f},
-                             .ground = {0.62f, 0.36f, 0.3f},
-                             .shadowRadius = 34}});
+    const common::Stage stage =
+        common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0, 0.8f}, 66, 34),
+                                 .camera = {.skyTop = Hex(0x3B2A52), .skyBottom = Hex(0xE0745A)},
+                                 .daylight = {.towardSun = {-0.5f, 0.78f, 0.3f},
+                                              .sun = {0.86f, 0.66f, 0.42f},
+                                              .sky = {0.46f, 0.5f, 0.78f},
+                                              .ground = {0.62f, 0.36f, 0.3f},
+                                              .shadowRadius = 34}});
     common::ZoomToFit(stage.camera, common::GroundRectangle(kFort.x + kWallFace + 1.4f, kFort.y + kWallFace + 1.4f),
                       {.edge = 20, .controls = 125});
     return stage;
@@ -132,7 +132,8 @@ void DressPlayer(PlayerController& player) {
 
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage) {
     BorderPoints& borders = AddBorders(scene, {.halfWidth = kFort.x, .halfDepth = kFort.y});
-    const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(14, 6.5f));
+    const arena::Seats<Game> players =
+        arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(14, 6.5f));
     for (const Ref<PlayerController>& player : players) DressPlayer(*player);
     return players;
 }

@@ -22,6 +22,10 @@ void SnowBall::OnCollisionEnter(const Collision& collision) {
     SoundController::Instance()->PlayOnce(Clips::grab, 0.05f);
 }
 
+void SnowBall::ExplodeIt(Vec3 pos) {
+    if (!std::exchange(hasExploded_, true)) StartRoutine(Explode(pos));
+}
+
 Routine SnowBall::Explode(Vec3 pos) {
     exp = scene().Instantiate(IsFireball() ? explosionPref2Kirmizi : explosionPref, pos);
     tween::Scale(*exp, transform().LocalScale() * 0.5f, 0.1f);

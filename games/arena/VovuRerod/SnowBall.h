@@ -24,7 +24,7 @@ public:
 
     bool IsFireball() const { return FireEffect->IsSwitchedOn(); }
 
-    void ExplodeIt(Vec3 pos) { StartRoutine(Explode(pos)); }
+    void ExplodeIt(Vec3 pos);
     // Gone at once.
     void KillTime() { object().Destroy(); }
 
@@ -37,6 +37,8 @@ protected:
 private:
     Routine Explode(Vec3 pos);
     Routine DustPlay(Vec3 point);
+
+    bool hasExploded_ = false;  // A ball that bounces back onto a wall bursts only the first time.
 };
 
 }  // namespace kb::VovuRerod

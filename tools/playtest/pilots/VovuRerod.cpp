@@ -89,8 +89,8 @@ private:
 
     // Chooses how big the next ball is to grow before it goes.
     void NewBall(int seat) {
-        goal_[seat] = Tries(seat) ? (dice().Float(0, 1) < 0.35f ? 3.05f : dice().Float(0.55f, 1.3f))
-                                  : dice().Float(0.5f, 2.2f);
+        goal_[seat] =
+            Tries(seat) ? (dice().Float(0, 1) < 0.35f ? 3.05f : dice().Float(0.55f, 1.3f)) : dice().Float(0.5f, 2.2f);
         wide_[seat] = Tries(seat) ? dice().Float(-3, 3) : dice().Float(-40, 40);
         if (Tries(seat)) side_[seat] = dice().Float(0, 1) < 0.5f ? 1 : -1;
     }
@@ -100,8 +100,7 @@ private:
         float best = 1e9f;
         const Vec3 at = players_[seat]->transform().Position();
         for (const Ref<PlayerController>& other : players_) {
-            if (other->index == seat || !other->object().IsActive() ||
-                !other->IsStatusEqualsTo(PlayerStatus::Play)) {
+            if (other->index == seat || !other->object().IsActive() || !other->IsStatusEqualsTo(PlayerStatus::Play)) {
                 continue;
             }
             const float distance = Length(Flat(other->transform().Position() - at));
@@ -172,8 +171,8 @@ void BuildIcon(Scene& scene) {
     art::AddFlame(fireball, {.scale = 1.4f, .playOnWake = true}).Play();
 
     Object& penguin = scene.Add("Penguin", {{4, 0, 4}, {0, 220, 0}, Vec3(2.3f)});
-    art::AddCharacter(penguin, 1,
-                      {.controller = art::MakeController({{"Hit", art::clips::Hit()}}), .detail = art::Detail::CloseUp});
+    art::AddCharacter(
+        penguin, 1, {.controller = art::MakeController({{"Hit", art::clips::Hit()}}), .detail = art::Detail::CloseUp});
     art::AddPoof(penguin, {.scale = 0.9f, .position = {-0.5f, 1.2f, 0.5f}, .playOnWake = true}).Play();
     art::AddHitStar(penguin, {.scale = 0.7f, .position = {0, 1.5f, 0.3f}, .playOnWake = true}).Play();
 }
