@@ -54,7 +54,7 @@ protected:
         const Vec3 at = Flat(me.transform().Position());
         const Ref<SnowBall> held = me.pPhysics->ballCreated;
 
-        if (held && held->transform().WorldScale().x >= goal_[seat]) {
+        if (held && SizeOf(*held) >= goal_[seat]) {
             const Vec3 aim = AimAt(seat, at, *target);
             const Vec3 facing = Flat(me.transform().Forward());
             if (Dot(Normalized(facing), aim) > std::cos(Radians(tries ? 4.0f : 12.0f))) {
@@ -67,31 +67,45 @@ protected:
             return fingers().SteerAlong(seat, aim);
         }
 
-        if (!Reacts(seat, tries ? kReactionTime : 0.8f)) return;
+        // Out of the way of a ball it has seen coming, until the ball has gone by.
+        if (time::Now() < dodgeUntil_[seat]) return fingers().SteerAlong(seat, dodges_[seat]);
+        if (!Reacts(seat, tries ? kReactionTime : 1.0f)) return;
         if (tries) {
-            if (const Vec3 dodge = Dodge(seat, at); dodge != kZero) return fingers().SteerAlong(seat, dodge);
+            if (const Vec3 dodge = Dodge(seat, at); dodge != kZero) {
+                dodges_[seat] = dodge;
+                dodgeUntil_[seat] = time::Now() + 0.45f;
+                return fingers().SteerAlong(seat, dodge);
+            }
         }
         const Vec3 towards = Flat(target->transform().Position()) - at;
         const float distance = Length(towards);
         const Vec3 way = Normalized(towards);
-        if (distance > kFar) return fingers().SteerAlong(seat, way);
-        if (distance < kNear) return fingers().SteerAlong(seat, -way + Side(seat, way) * 0.6f);
+        // Keeps well away from a fireball in the other's hands, and closes in with one of its own.
+        const Ref<SnowBall> theirs = target->pPhysics->ballCreated;
+        const bool threatened = tries && theirs && SizeOf(*theirs) > 2.4f;
+        const bool armed = held && SizeOf(*held) > 2.4f;
+        const float near = threatened ? kNear + 8 : kNear;
+        const float far = armed ? kNear + 3 : kFar;
+        if (distance > far) return fingers().SteerAlong(seat, way);
+        if (distance < near) return fingers().SteerAlong(seat, -way + Side(seat, way) * 0.6f);
         // Circles the other at a throwing distance, or stands, so as not to be an easy mark.
         if (tries && dice().Float(0, 1) < 0.6f) return fingers().SteerAlong(seat, Side(seat, way));
         fingers().Steer(seat, {0, 0});
     }
 
 private:
-    static constexpr float kFar = 17;
-    static constexpr float kNear = 8;
+    static constexpr float kFar = 22;
+    static constexpr float kNear = 12;
     static constexpr float kBallSpeed = 24;
     static constexpr float kCharacterRadius = 1.6f;
+
+    static float SizeOf(const SnowBall& ball) { return ball.transform().WorldScale().x; }
 
     // Chooses how big the next ball is to grow before it goes.
     void NewBall(int seat) {
         goal_[seat] =
-            Tries(seat) ? (dice().Float(0, 1) < 0.35f ? 3.05f : dice().Float(0.55f, 1.3f)) : dice().Float(0.5f, 2.2f);
-        wide_[seat] = Tries(seat) ? dice().Float(-3, 3) : dice().Float(-40, 40);
+            Tries(seat) ? (dice().Float(0, 1) < 0.25f ? 3.05f : dice().Float(0.55f, 1.3f)) : dice().Float(0.5f, 2.2f);
+        wide_[seat] = Tries(seat) ? dice().Float(-3, 3) : dice().Float(-50, 50);
         if (Tries(seat)) side_[seat] = dice().Float(0, 1) < 0.5f ? 1 : -1;
     }
 
@@ -147,6 +161,8 @@ private:
     PerSeat<float> wide_{};  // Degrees off the aim.
     PerSeat<int> side_{1, 1, 1, 1};
     PerSeat<double> restUntil_{};
+    PerSeat<double> dodgeUntil_{};
+    PerSeat<Vec3> dodges_{};
 };
 
 // The fox holds up a fireball over its head, and the penguin, just hit by a snowball, stumbles in a puff.
