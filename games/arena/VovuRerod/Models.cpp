@@ -25,8 +25,8 @@ using namespace art;
 
 namespace {
 
-constexpr Color kPackedSnow = Hex(0xE4EEFB);
-constexpr Color kSnowShade = Hex(0xC9DAF2);
+constexpr Color kPackedSnow = Hex(0xC4DBF8);  // Trodden and icy, so that white snowballs stand out on it.
+constexpr Color kSnowShade = Hex(0xB4CDEF);
 constexpr Color kBlockSnow = Hex(0xF4F8FF);
 constexpr Color kLava = Hex(0xFF7A1F);
 constexpr Color kLavaBright = Hex(0xFFC53D);
@@ -122,7 +122,8 @@ Template SnowBallTemplate() {
                 AddModel(*ball.ball, "Snow", snow).Get<MeshRenderer>()->material = ball.AltBallSnow;
 
                 ball.FireEffect = object.AddChild("Fire");
-                AddFlame(*ball.FireEffect, {.scale = 0.9f, .playOnWake = true});
+                // The flames grow with the ball.
+                AddFlame(*ball.FireEffect, {.scale = 0.5f, .playOnWake = true}).scalesWithEmitter = true;
                 AddSparks(*ball.FireEffect, {.scale = 0.6f, .color = kLavaBright, .playOnWake = true});
                 ball.FireEffect->SetActive(false);
                 ball.dustCloud = AddDust(object, {.scale = 0.9f, .color = kSnow});
@@ -194,7 +195,7 @@ namespace {
 void AddFloe(const MeshBuilder& mesh, Vec2 halfSize) {
     const Outline rim = RoundedRectangle((halfSize + 1.9f) * 2.0f, 4.2f, 7);
     AddIsland(mesh, rim, {.top = kPackedSnow, .lip = kSnow, .cliff = Hex(0x9EC3F0), .lipWidth = 1.4f, .height = 3});
-    AddBlockWall(mesh, Closed(rim), {.color = kBlockSnow, .block = {1.3f, 1.3f, 2.0f}, .topping = kSnow});
+    AddBlockWall(mesh, Closed(rim), {.color = Hex(0xE3EEFD), .block = {1.3f, 1.3f, 2.0f}, .topping = kSnow});
 
     // Drifts and trodden patches, so that the floor is calm but not bare.
     Generator random(9);
@@ -203,7 +204,7 @@ void AddFloe(const MeshBuilder& mesh, Vec2 halfSize) {
         mesh.Patch(Blob(radii, random, 0.14f, 20), Matte(Hex(0xD9E6F8)),
                    {OnGround(drift * random.Float(0.9f, 1.1f), kLayer)});
     }
-    mesh.Ring(5.2f, 5.6f, Matte(Hex(0xD6E3F6)), {{0, kLayer, 0}});
+    mesh.Ring(5.2f, 5.6f, Matte(Hex(0xD3E5FB)), {{0, kLayer, 0}});
 }
 
 void AddLavaLake(const MeshBuilder& mesh, Vec2 halfSize) {

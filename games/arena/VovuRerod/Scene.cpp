@@ -109,7 +109,7 @@ void DressPlayer(PlayerController& player) {
     Object& character = arena::DressSlot<Game>(
         player, {.scale = kCharacterScale, .shape = arena::BodyShape::Box, .controller = CastController()});
     character.Add<Rig>({.layers = {{"Carry", art::clips::Carry(), 0}}});
-    player.livesCountParentCanvas = AddLivesBar(slot, player.index, 2.35f * kCharacterScale);
+    player.livesCountParentCanvas = AddLivesBar(slot, player.index, 2.6f * kCharacterScale);
 
     PlayerPhysicsController& physics = *player.pPhysics;
     physics.BallPref = SnowBallTemplate();
@@ -124,7 +124,7 @@ void DressPlayer(PlayerController& player) {
     physics.fireCharchter = AddBurningLook(slot, kCharacterScale);
     player.flashColor = Hex(0xFF8A7A);
 
-    ParticleSystem& prints = art::AddFootprints(slot, {.scale = kCharacterScale * 0.6f, .color = Hex(0xB9CCEA)});
+    ParticleSystem& prints = art::AddFootprints(slot, {.scale = kCharacterScale * 0.6f, .color = Hex(0x8FB0DC)});
     player.pMovement->footsteps = prints.object().Add<arena::PlayerFootsteps>();
     player.pMovement->footsteps->delta = 0.9f * kCharacterScale;
     player.pMovement->footsteps->gap = 0.22f * kCharacterScale;

@@ -176,17 +176,18 @@ void BuildIcon(Scene& scene) {
                                           .shadowRadius = 26}});
     VovuRerod::AddSnowFortCrater(scene, {18, 10});
 
-    Object& fox = scene.Add("Fox", {{-3.5f, 0, 1}, {0, 150, 0}, Vec3(2.4f)});
+    Object& fox = scene.Add("Fox", {{-4, 0, 1}, {0, 70, 0}, Vec3(2.4f)});
     Object& foxModel = art::AddCharacter(
         fox, 0, {.controller = art::MakeController({{"Idle", art::clips::Idle()}}), .detail = art::Detail::CloseUp});
     foxModel.Add<Rig>({.layers = {{"Carry", art::clips::Carry(), 1}}});
-    Object& fireball = scene.Add("Fireball", {{-2.2f, 6.4f, -0.8f}, {20, 40, 0}, Vec3(3.2f)});
+    Object& fireball = scene.Add("Fireball", {{-0.9f, 2.3f, 2.2f}, {20, 40, 0}, Vec3(2.6f)});
     art::AddModel(fireball, "Ember", VovuRerod::EmberMesh(art::Detail::CloseUp));
     Object& snow = art::AddModel(fireball, "Snow", VovuRerod::SnowBallMesh(art::Detail::CloseUp));
     snow.Get<MeshRenderer>()->material = MakeMaterial({.color = Rgb(253, 159, 137, 32)});
-    art::AddFlame(fireball, {.scale = 1.4f, .playOnWake = true}).Play();
+    art::AddFlame(fireball, {.scale = 0.55f, .playOnWake = true}).scalesWithEmitter = true;
+    PlayParticles(fireball);
 
-    Object& penguin = scene.Add("Penguin", {{4, 0, 4}, {0, 220, 0}, Vec3(2.3f)});
+    Object& penguin = scene.Add("Penguin", {{4.5f, 0, 3}, {0, 245, 0}, Vec3(2.3f)});
     art::AddCharacter(
         penguin, 1, {.controller = art::MakeController({{"Hit", art::clips::Hit()}}), .detail = art::Detail::CloseUp});
     art::AddPoof(penguin, {.scale = 0.9f, .position = {-0.5f, 1.2f, 0.5f}, .playOnWake = true}).Play();
