@@ -6,6 +6,7 @@
 #include "art/cast/Character.h"
 #include "art/effects/Bursts.h"
 #include "art/effects/Streams.h"
+#include "art/effects/Tracks.h"
 #include "art/scenery/Colors.h"
 #include "art/scenery/Scatter.h"
 #include "art/scenery/Terrain.h"
@@ -39,6 +40,24 @@ constexpr float kBallScale = 0.35f;  // As it appears; it grows in the hands, to
 class KeepsUpright : public Component {
 protected:
     void OnLateFrame() override { transform().SetRotation(kNoRotation); }
+};
+
+// Draws a streak behind a ball once it has left the hands, as wide as the ball, so that everybody sees it come.
+class StreaksInFlight : public Component {
+protected:
+    void OnWake() override {
+        body_ = object().Get<RigidBody>();
+        trail_ = object().GetInChildren<Trail>();
+    }
+
+    void OnLateFrame() override {
+        trail_->emitting = !body_->isKinematic;
+        trail_->startWidth = transform().WorldScale().x * 0.8f;
+    }
+
+private:
+    Ref<RigidBody> body_;
+    Ref<Trail> trail_;
 };
 
 Outline Heart(float size) {
@@ -127,6 +146,8 @@ Template SnowBallTemplate() {
                 AddSparks(*ball.FireEffect, {.scale = 0.6f, .color = kLavaBright, .playOnWake = true});
                 ball.FireEffect->SetActive(false);
                 ball.dustCloud = AddDust(object, {.scale = 0.9f, .color = kSnow});
+                AddStreakTrail(object, {.color = Hex(0xE8F3FF)}).emitting = false;
+                object.Add<StreaksInFlight>();
                 ball.explosionPref = plain;
                 ball.explosionPref2Kirmizi = red;
             }};

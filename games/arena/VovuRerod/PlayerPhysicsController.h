@@ -56,6 +56,8 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
 protected:
+    // Nothing here listens to onPlayerRunning: the prints in the snow stand in for the foot dust.
+    void OnEnable() override {}
     void OnStart() override;
     void OnFrame() override;
 
