@@ -34,7 +34,7 @@ constexpr Color kLavaBright = Hex(0xFFC53D);
 constexpr Color kBasalt = Hex(0x4A3B52);
 constexpr Color kAsh = Hex(0x6E5A6E);
 constexpr Color kEmber = Hex(0xFF6A2A);
-constexpr float kBallScale = 0.35f;  // As it appears; it grows in the hands, to a fireball in 2.5 s.
+constexpr float kBallScale = 0.3f;  // As it appears; it grows in the hands, to a fireball in 2.6 s.
 
 // Holds its world rotation still, whichever way the character turns.
 class KeepsUpright : public Component {

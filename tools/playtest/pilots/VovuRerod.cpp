@@ -53,6 +53,17 @@ protected:
         if (!target) return fingers().Steer(seat, {0, 0});
         const Vec3 at = Flat(me.transform().Position());
         const Ref<SnowBall> held = me.pPhysics->ballCreated;
+        const bool reacts = Reacts(seat, tries ? kReactionTime : 1.0f);
+
+        // Out of the way of a ball it has seen coming, until the ball has gone by.
+        if (time::Now() < dodgeUntil_[seat]) return fingers().SteerAlong(seat, dodges_[seat]);
+        if (tries && reacts) {
+            if (const Vec3 dodge = Dodge(seat, at); dodge != kZero) {
+                dodges_[seat] = dodge;
+                dodgeUntil_[seat] = time::Now() + 0.45f;
+                return fingers().SteerAlong(seat, dodge);
+            }
+        }
 
         if (held && SizeOf(*held) >= goal_[seat]) {
             const Vec3 aim = AimAt(seat, at, *target);
@@ -67,16 +78,7 @@ protected:
             return fingers().SteerAlong(seat, aim);
         }
 
-        // Out of the way of a ball it has seen coming, until the ball has gone by.
-        if (time::Now() < dodgeUntil_[seat]) return fingers().SteerAlong(seat, dodges_[seat]);
-        if (!Reacts(seat, tries ? kReactionTime : 1.0f)) return;
-        if (tries) {
-            if (const Vec3 dodge = Dodge(seat, at); dodge != kZero) {
-                dodges_[seat] = dodge;
-                dodgeUntil_[seat] = time::Now() + 0.45f;
-                return fingers().SteerAlong(seat, dodge);
-            }
-        }
+        if (!reacts) return;
         const Vec3 towards = Flat(target->transform().Position()) - at;
         const float distance = Length(towards);
         const Vec3 way = Normalized(towards);
@@ -84,12 +86,12 @@ protected:
         const Ref<SnowBall> theirs = target->pPhysics->ballCreated;
         const bool threatened = tries && theirs && SizeOf(*theirs) > 2.4f;
         const bool armed = held && SizeOf(*held) > 2.4f;
-        const float near = threatened ? kNear + 8 : kNear;
+        const float near = threatened ? kNear + 10 : kNear;
         const float far = armed ? kNear + 3 : kFar;
         if (distance > far) return fingers().SteerAlong(seat, way);
         if (distance < near) return fingers().SteerAlong(seat, -way + Side(seat, way) * 0.6f);
         // Circles the other at a throwing distance, or stands, so as not to be an easy mark.
-        if (tries && dice().Float(0, 1) < 0.6f) return fingers().SteerAlong(seat, Side(seat, way));
+        if (tries && (threatened || dice().Float(0, 1) < 0.6f)) return fingers().SteerAlong(seat, Side(seat, way));
         fingers().Steer(seat, {0, 0});
     }
 
