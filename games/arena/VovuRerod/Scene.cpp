@@ -21,8 +21,9 @@ namespace {
 // The fort's floor inside its wall. A character is about 4.5 tall; a ball grows from 0.5 to 5 across.
 constexpr Vec2 kFort{18, 10};
 constexpr float kCharacterScale = 2.4f;
-constexpr float kWallFace = 1.25f;  // From the playfield's edge to the inner face of the fort's wall.
-constexpr float kWallHeight = 6;    // Over any ball in flight.
+constexpr float kWallFace = 1.25f;         // From the playfield's edge to the inner face of the fort's wall.
+constexpr float kWallHeight = 6;           // Over any ball in flight.
+constexpr Vec2 kCornerFace{18.2f, 10.2f};  // Where the inner face of each rounded corner of the wall is furthest in.
 // With a physics step of 0.02 s, a ball leaves the hands at 24 a second and crosses the fort in about 1.5 s.
 constexpr float kReleaseForce = 1200;
 
@@ -88,6 +89,18 @@ void AddFloorAndWalls(Scene& scene) {
     for (const float side : {-1.0f, 1.0f}) {
         addWall({side * (inner.x + kThickness / 2), 0, 0}, {kThickness, kWallHeight, inner.y * 2 + 2 * kThickness});
         addWall({0, 0, side * (inner.y + kThickness / 2)}, {inner.x * 2 + 2 * kThickness, kWallHeight, kThickness});
+    }
+    // The wall's rounded corners, cut straight across where the blocks' inner faces bend.
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float end : {-1.0f, 1.0f}) {
+            const Vec3 outwards = Normalized(Vec3{side, 0, end});
+            const Vec3 face = Vec3{side * kCornerFace.x, 0, end * kCornerFace.y};
+            Object& corner = walls.AddChild("Corner", {face + outwards * (kThickness / 2), {0, Heading(outwards), 0}});
+            corner.Add<BoxCollider>({.size = {6, kWallHeight, kThickness}, .centre = {0, kWallHeight / 2, 0}})
+                .WithSurface(0.1f, 0.3f);
+            corner.Add<Wall>();
+            corner.Add<Obstacle>();
+        }
     }
 
     Object& cover = scene.Add("Cover");
