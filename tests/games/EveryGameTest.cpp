@@ -99,7 +99,9 @@ TEST_F(OneRun, WalksThroughEveryGameAndLeavesNothingBehind) {
     EXPECT_EQ(settings.mainGameVolume, effects);
     EXPECT_EQ(settings.mainMusicVolume, music);
     EXPECT_LE(Tracked::LiveCount(), livesInMenu) << "objects, components or subscriptions outlived their games";
+#ifndef __SANITIZE_ADDRESS__  // Which holds on to what is freed, to catch its later use.
     EXPECT_LT(ResidentMegabytes() - memoryInMenu, 64) << "megabytes kept after all the games";
+#endif
     std::printf("after %zu games: %+ld lives, %+.0f MB resident\n", games.size(),
                 static_cast<long>(Tracked::LiveCount()) - static_cast<long>(livesInMenu),
                 ResidentMegabytes() - memoryInMenu);
