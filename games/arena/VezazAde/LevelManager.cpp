@@ -12,7 +12,10 @@ void LevelManager::OnStart() {
 
 void LevelManager::SetAllTileColors() {
     for (const Ref<Object>& tile : tiles) {
-        if (const Ref<Tile> painted = tile->Get<Tile>()) painted->SetColor(defTileColor);
+        if (const Ref<Tile> painted = tile->Get<Tile>()) {
+            painted->SetColor(defTileColor);
+            painted->HideMark();
+        }
     }
 }
 

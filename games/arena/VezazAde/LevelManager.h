@@ -15,7 +15,7 @@ public:
     Color defTileColor;              // The manager's, taken at the start.
     std::vector<Ref<Object>> tiles;  // In child order.
 
-    // Colours only: who owns what stays.
+    // Colours only: who owns what stays, though the owners' emblems go.
     void SetAllTileColors();
     // Lays a grid of new tiles round the origin. An odd count yields one row or column fewer.
     void PlaceTiles();

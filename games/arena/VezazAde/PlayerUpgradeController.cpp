@@ -100,7 +100,8 @@ Routine PlayerUpgradeController::DestroyOctoBullet(Ref<Object> bullet) {
     bullet->Get<Rock>()->fireExpl->SetActive(true);
     bullet->Get<SphereCollider>()->SetEnabled(false);
     co_await Seconds(1);
-    bullet->Destroy();
+    // A rival may have met it just as it burst.
+    if (bullet) bullet->Destroy();
 }
 
 }  // namespace kb::VezazAde

@@ -21,6 +21,8 @@ public:
     // Flashes white, then takes the colour.
     void SetColor(Color c);
     void OwnerNull();
+    // The floor looks bare again, whoever still owns the tile.
+    void HideMark() { ShowMark(-1); }
 
 protected:
     void OnStart() override;

@@ -37,14 +37,18 @@ protected:
         const bool tries = Tries(seat);
         if (!Reacts(seat, tries ? kReactionTime : 0.9f)) return;
         const Vec3 at = Flat(player.transform().Position());
-        Vec3 target = tries ? Goal(seat, at) : Wander(seat, at);
+        // One that plays badly stands about half the time.
+        if (!tries && dice().Chance(0.5f)) return fingers().Lift(seat);
+        const Vec3 target = tries ? Goal(seat, at) : Wander(seat, at);
         if (Length(target - at) < 0.3f) return fingers().Lift(seat);
         fingers().SteerAlong(seat, target - at);
     }
 
 private:
-    static constexpr float kBankAt = 10;     // Painted tiles before it heads for a coin.
+    static constexpr float kBankAt = 8;      // Painted tiles before it heads for a coin.
+    static constexpr float kBankNearby = 3;  // Or before it takes one that is close by.
     static constexpr float kBombReach = 5;   // How far out of its way it goes for a bomb.
+    static constexpr float kUnderfoot = 1.4f;
     static constexpr float kRivalReach = 8;  // For a rival to be worth a bomb.
 
     Vec3 Goal(int seat, Vec3 at) {
@@ -53,7 +57,8 @@ private:
         const auto painted = static_cast<float>(player.paintedTiles.size());
         if (const auto coin = Nearest<VezazAde::AddUpgrade>(at)) {
             const float trip = Length(*coin - at) / player.pMovement->speed;
-            if (painted >= kBankAt || (painted > 0 && left < trip + 2.5f)) return *coin;
+            const bool worthIt = painted >= kBankAt || (painted >= kBankNearby && trip < 0.6f);
+            if (worthIt || (painted > 0 && left < trip + 2.5f)) return *coin;
         }
         if (const auto bomb = Nearest<VezazAde::OctoFireUpgrade>(at); bomb && Length(*bomb - at) < kBombReach) {
             for (const Ref<PlayerController>& rival : players_) {
@@ -72,6 +77,8 @@ private:
         for (const Ref<Tile>& tile : scene().FindAll<Tile>()) {
             if (tile->owner && tile->owner->index == seat) continue;
             const Vec3 where = Flat(tile->transform().Position());
+            // The one underfoot is painted only by stepping onto it anew.
+            if (Length(where - at) < kUnderfoot) continue;
             const float cost = Length(where - at) - (tile->owner ? 2.0f : 0.0f);
             if (cost < bestCost) std::tie(best, bestCost) = std::pair(where, cost);
         }
