@@ -78,15 +78,17 @@ Template BankingPickupTemplate() {
                 const MeshBuilder ring(30);
                 ring.Ring(0.55f, 0.75f, Glowing(kGold, 0.5f), {{0, 0.02f, 0}});
                 AddModel(pickup, "Ring", ring.Build());
+                // Leaning back, so that it shows its face to a camera above as it turns.
                 Object& coin = pickup.AddChild("Coin");
                 coin.Add<Bobs>();
                 const MeshBuilder mesh(50);
-                mesh.Cylinder(0.55f, 0.18f, Paint(kGold, 0.9f, 0.25f), {{0, 0.6f, 0}, {90, 0, 0}});
-                mesh.Torus(0.5f, 0.06f, Paint(kGoldShade, 0.9f), {{0, 0.6f, 0}, {90, 0, 0}});
-                for (const float face : {-1.0f, 1.0f}) {
-                    const Pose at{{0, 0.6f, face * 0.1f}};
-                    mesh.At(at).Box({0.5f, 0.13f, 0.05f}, 0.02f, Matte(kCream));
-                    mesh.At(at).Box({0.13f, 0.5f, 0.05f}, 0.02f, Matte(kCream));
+                const Pose face{{0, 0.75f, 0}, {55, 0, 0}};
+                mesh.At(face).Cylinder(0.6f, 0.2f, Paint(kGold, 0.9f, 0.25f), {kZero, {90, 0, 0}});
+                mesh.At(face).Torus(0.55f, 0.07f, Paint(kGoldShade, 0.9f), {kZero, {90, 0, 0}});
+                for (const float side : {-1.0f, 1.0f}) {
+                    const MeshBuilder plus = mesh.At(face).At({{0, 0, side * 0.11f}});
+                    plus.Box({0.55f, 0.15f, 0.05f}, 0.02f, Matte(kCream));
+                    plus.Box({0.15f, 0.55f, 0.05f}, 0.02f, Matte(kCream));
                 }
                 AddModel(coin, "Model", mesh.Build());
             }};
@@ -181,26 +183,29 @@ void AddStudio(Scene& scene, Vec2 half, Vec3 centre) {
             const float x = (i - 2) * 8.5f + side * 1.5f;
             const Vec3 at = centre + Vec3{x, -0.6f, side * (half.y + 3.6f)};
             const Color paint = kPaints[(i + (side > 0 ? 2 : 0)) % 6];
-            mesh.Cylinder(0.9f, 1.5f, Paint(kSteel, 0.8f), {at + Vec3{0, 0.75f, 0}});
-            mesh.Cylinder(0.78f, 0.1f, Paint(paint, 1), {at + Vec3{0, 1.5f, 0}});
-            mesh.Capsule(at + Vec3{0.7f, 1.45f, 0.3f}, at + Vec3{0.8f, 0.4f, 0.4f}, 0.12f, Paint(paint, 1));
-            mesh.Patch(Blob({1.6f, 1.1f}, dice), Paint(paint, 0.6f), {at + Vec3{2.2f, 0.02f, side * 1.2f}});
+            mesh.Cylinder(1.3f, 2.2f, Paint(kSteel, 0.8f), {at + Vec3{0, 1.1f, 0}});
+            mesh.Torus(1.3f, 0.1f, Paint(kSteel, 0.8f), {at + Vec3{0, 2.2f, 0}});
+            mesh.Cylinder(1.15f, 0.12f, Paint(paint, 1), {at + Vec3{0, 2.2f, 0}});
+            mesh.Capsule(at + Vec3{1.05f, 2.15f, 0.45f}, at + Vec3{1.2f, 0.8f, 0.55f}, 0.16f, Paint(paint, 1));
+            mesh.Patch(Blob({2.4f, 1.6f}, dice), Paint(paint, 0.6f), {at + Vec3{2.8f, 0.02f, side * 1.4f}});
         }
     }
+    // Easels at the short sides, turned to the camera and leaning back, so that their pictures show.
     for (const float side : {-1.0f, 1.0f}) {
         for (const float end : {-1.0f, 1.0f}) {
-            const Vec3 at = centre + Vec3{side * (half.x + 4.5f), -0.6f, end * (half.y * 0.45f)};
-            const Quat turn = AngleAxis(side * -90.0f, kUp);
+            const Vec3 at = centre + Vec3{side * (half.x + 5), -0.6f, end * (half.y * 0.5f)};
             for (const float leg : {-1.0f, 1.0f}) {
-                mesh.Capsule(at + turn * Vec3{leg * 1.1f, 0, -0.4f}, at + turn * Vec3{leg * 0.5f, 5, 0}, 0.12f,
+                mesh.Capsule(at + Vec3{leg * 1.5f, 0, -0.6f}, at + Vec3{leg * 0.7f, 5.5f, 0.6f}, 0.2f,
                              Matte(kWoodDark));
             }
-            mesh.Capsule(at + turn * Vec3{0, 0, 1.2f}, at + turn * Vec3{0, 4.6f, 0.1f}, 0.12f, Matte(kWoodDark));
-            const Vec3 canvasAt = at + turn * Vec3{0, 3.4f, -0.2f};
-            mesh.Box({3, 2.4f, 0.15f}, 0.05f, Matte(kCream), {canvasAt, {-8, side * -90.0f, 0}});
-            const Color splash = kPaints[static_cast<int>((side + 1) + (end + 1) / 2) % 6];
-            mesh.At({canvasAt + turn * Vec3{0, 0, -0.1f}, {-98, side * -90.0f, 0}})
-                .Patch(Blob({0.9f, 0.7f}, dice), Matte(splash));
+            mesh.Capsule(at + Vec3{0, 0, 2}, at + Vec3{0, 5, 0.6f}, 0.18f, Matte(kWoodDark));
+            mesh.Box({3.6f, 0.25f, 0.4f}, 0.08f, Matte(kWoodDark), {at + Vec3{0, 1.9f, -0.3f}});
+            const MeshBuilder canvas = mesh.At({at + Vec3{0, 3.6f, 0.1f}, {30, 0, 0}});
+            canvas.Box({3.8f, 3, 0.2f}, 0.06f, Matte(kCream));
+            const int pick = static_cast<int>((side + 1) + (end + 1) / 2);
+            canvas.At({{0.3f, 0.2f, -0.12f}, {-90, 0, 0}}).Patch(Blob({1.1f, 0.8f}, dice), Matte(kPaints[pick % 6]));
+            canvas.At({{-0.8f, -0.6f, -0.13f}, {-90, 0, 0}})
+                .Patch(Blob({0.6f, 0.5f}, dice), Matte(kPaints[(pick + 3) % 6]));
         }
     }
     AddScenery(scene, "Studio", mesh.Build());

@@ -144,7 +144,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, Object& canvas, BorderPoints& border
         arena::DressSlot<Game>(*player, {.scale = kCharacterScale, .controller = cast});
         slot.Add<AudioSource>();
         player->scoreText = labels[seat];
-        player->crown = AddCrown(slot, 2.3f * kCharacterScale);
+        player->crown = AddCrown(slot, 2.55f * kCharacterScale);
         player->stepClip = kSteps[seat][0];
         player->stepClip2 = kSteps[seat][1];
         player->stepClip3 = kSteps[seat][2];
@@ -175,7 +175,8 @@ struct Clock {
 };
 
 Clock AddClock(Object& canvas) {
-    Object& card = AddCard(canvas, "Clock", {.position = {0, -78}, .size = {190, 124}, .anchor = ui::anchor::kTop});
+    // Between the two near seats, clear of the menu button at the top.
+    Object& card = AddCard(canvas, "Clock", {.position = {0, 78}, .size = {190, 124}, .anchor = ui::anchor::kBottom});
     ui::Image& face = AddShape(card, "ClockFace", {0, 0}, {160, 96}, {.cornerRadius = 40});
     face.color = kInk;
     ui::Text& text = AddTitle(card, "", {.size = 78, .width = 160});

@@ -49,6 +49,8 @@ private:
     static constexpr float kBankNearby = 3;  // Or before it takes one that is close by.
     static constexpr float kBombReach = 5;   // How far out of its way it goes for a bomb.
     static constexpr float kUnderfoot = 1.4f;
+    static constexpr float kCrowd = 6;
+    static constexpr float kCrowding = 1.5f;
     static constexpr float kRivalReach = 8;  // For a rival to be worth a bomb.
 
     Vec3 Goal(int seat, Vec3 at) {
@@ -79,7 +81,12 @@ private:
             const Vec3 where = Flat(tile->transform().Position());
             // The one underfoot is painted only by stepping onto it anew.
             if (Length(where - at) < kUnderfoot) continue;
-            const float cost = Length(where - at) - (tile->owner ? 2.0f : 0.0f);
+            float cost = Length(where - at) - (tile->owner ? 2.0f : 0.0f);
+            // Where another painter is busy there is little to gain.
+            for (const Ref<PlayerController>& other : players_) {
+                if (other->index == seat || !other->object().IsActive()) continue;
+                cost += kCrowding * std::max(0.0f, kCrowd - Length(Flat(other->transform().Position()) - where));
+            }
             if (cost < bestCost) std::tie(best, bestCost) = std::pair(where, cost);
         }
         return best;
