@@ -100,7 +100,8 @@ LevelManager& AddFloor(Object& arena) {
             const Vec3 at{(column - (kColumns - 1) / 2.0f) * kTileSize, 0, (row - (kRows - 1) / 2.0f) * kTileSize};
             Object& object = floor.AddChild(fmt::format("Tile{}", floor.ChildCount() + 1), {at});
             object.Add<MeshRenderer>({.mesh = slab, .material = MakeMaterial({.color = kFloorColor})});
-            object.Add<BoxCollider>({.size = {kTileSize, 0.8f, kTileSize}}).AsTrigger();
+            // Apart from its neighbours, so that only characters touch it.
+            object.Add<BoxCollider>({.size = {kTileSize - 0.1f, 0.8f, kTileSize - 0.1f}}).AsTrigger();
             Tile& tile = object.Add<Tile>();
             for (int seat = 0; seat < kSeatCount; ++seat) {
                 Object& mark = AddModel(object, "Mark", marks[seat]);

@@ -29,6 +29,7 @@ protected:
     void OnStart() override {
         for (const Ref<PlayerController>& player : scene().FindAll<PlayerController>(true))
             players_[player->index] = player;
+        tiles_ = scene().FindAll<Tile>();
     }
 
     void Play(int seat) override {
@@ -76,7 +77,7 @@ private:
     Vec3 NearestTileToPaint(int seat, Vec3 at) const {
         Vec3 best = at;
         float bestCost = std::numeric_limits<float>::max();
-        for (const Ref<Tile>& tile : scene().FindAll<Tile>()) {
+        for (const Ref<Tile>& tile : tiles_) {
             if (tile->owner && tile->owner->index == seat) continue;
             const Vec3 where = Flat(tile->transform().Position());
             // The one underfoot is painted only by stepping onto it anew.
@@ -95,8 +96,7 @@ private:
     // A tile picked at random, until it is reached.
     Vec3 Wander(int seat, Vec3 at) {
         if (Length(wander_[seat] - at) < 1.5f || wander_[seat] == kZero) {
-            const std::vector<Ref<Tile>> tiles = scene().FindAll<Tile>();
-            wander_[seat] = Flat(tiles.at(dice().Int(0, static_cast<int>(tiles.size())))->transform().Position());
+            wander_[seat] = Flat(tiles_.at(dice().Int(0, static_cast<int>(tiles_.size())))->transform().Position());
         }
         return wander_[seat];
     }
@@ -113,6 +113,7 @@ private:
     }
 
     PerSeat<Ref<PlayerController>> players_;
+    std::vector<Ref<Tile>> tiles_;
     PerSeat<Vec3> wander_{};
 };
 
@@ -122,8 +123,8 @@ void BuildIcon(Scene& scene) {
                              .camera = {.skyTop = Hex(0xF6E7D0), .skyBottom = Hex(0xF6E7D0)},
                              .daylight = {.shadowRadius = 20}});
     const MeshPtr slab = VezazAde::TileMesh(art::Detail::CloseUp);
-    for (int row = -3; row <= 3; ++row) {
-        for (int column = -4; column <= 4; ++column) {
+    for (int row = -4; row <= 6; ++row) {
+        for (int column = -6; column <= 6; ++column) {
             Object& tile = scene.Add("Tile", {{column * VezazAde::kTileSize, 0, row * VezazAde::kTileSize}});
             Color color = Hex(0xE9E2F5);
             if (row <= 0 && column <= 0 && column > -4) color = art::kSeats[0].color;
@@ -131,7 +132,7 @@ void BuildIcon(Scene& scene) {
             tile.Add<MeshRenderer>({.mesh = slab, .material = MakeMaterial({.color = color})});
         }
     }
-    Object& fox = scene.Add("Fox", {{-1.5f, 0, -0.5f}, {0, 40, 0}, Vec3(2)});
+    Object& fox = scene.Add("Fox", {{-1.5f, 0, -0.5f}, {0, 205, 0}, Vec3(2)});
     art::AddCharacter(
         fox, 0, {.controller = art::MakeController({{"Run", art::clips::Run()}}), .detail = art::Detail::CloseUp});
     Object& coin = scene.Instantiate(VezazAde::BankingPickupTemplate(), Vec3{2.5f, 0.5f, 2.5f});
