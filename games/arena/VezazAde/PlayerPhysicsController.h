@@ -28,6 +28,10 @@ public:
     // Whatever the state of the match and of the player.
     void OnTriggerEnter(Collider& other) override;
 
+protected:
+    // A painter raises no dust.
+    void FootDustRoutine(bool) override {}
+
 private:
     Routine StunRoutine();
     Routine RespawnRoutine();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -74,7 +76,8 @@ Routine PlayerUpgradeController::OctoFireRoutine() {
     OnUpGradeTaken.Raise();
     Tekseferses = true;
     const Vec3 here = transform().Position();
-    for (int i = 0; i < 8; ++i) {
+    // A start point that the scene lacks throws no rock.
+    for (int i = 0; i < std::min(8, bSpawnPositionObjOcto->ChildCount()); ++i) {
         const Vec3 start = bSpawnPositionObjOcto->Child(i).Position();
         Object& rock = scene().Instantiate(BulletPref);
         rock.GetInChildren<MeshRenderer>()->material->color = playerController->colors.top;

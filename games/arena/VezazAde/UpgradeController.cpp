@@ -73,15 +73,16 @@ void UpgradeController::GameStarted(int count) {
 void UpgradeController::OnFrame() {
     if (!UpgradeStop || SpawnedElementCount >= maxItemCount) return;
     if (!GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play)) return;
-    RunTimer(spawnCounterDouble, minSpawnFreqDouble, maxSpawnFreqDouble, UpgradesPrefList.at(0));
-    RunTimer(spawnCounterOcto, minSpawnFreqOcto, maxSpawnFreqOcto, UpgradesPrefList.at(1));
+    RunTimer(spawnCounterDouble, minSpawnFreqDouble, maxSpawnFreqDouble, 0);
+    RunTimer(spawnCounterOcto, minSpawnFreqOcto, maxSpawnFreqOcto, 1);
 }
 
-void UpgradeController::RunTimer(float& counter, float low, float high, const Template& pickup) {
+void UpgradeController::RunTimer(float& counter, float low, float high, std::size_t pickup) {
     counter -= time::Delta();
     if (counter > 0.05f) return;
     SoundController::Instance()->PlayOnce(Clips::pop);
-    Spawn(pickup);
+    // A template that the list lacks is not spawned.
+    if (pickup < UpgradesPrefList.size()) Spawn(UpgradesPrefList[pickup]);
     counter = Between(low, high);
     ++SpawnedElementCount;
 }

@@ -41,7 +41,7 @@ private:
     void UpgradeTaken();
     void GameStarted(int count);
     Routine UpdateTime();
-    void RunTimer(float& counter, float low, float high, const Template& pickup);
+    void RunTimer(float& counter, float low, float high, std::size_t pickup);  // By its place in the list.
     void Spawn(const Template& pickup);
 };
 
