@@ -103,7 +103,9 @@ TEST_F(Pickups, ABurstAtAWallLosesThoseRocksAndTheRestBurstWithOneBang) {
     RunFor(0.6f);
     EXPECT_EQ(Heard("gasExplode").size(), 1u);
     for (const Ref<Rock>& rock : rocks) {
-        if (rock) EXPECT_TRUE(rock->fireExpl->IsSwitchedOn());
+        if (rock) {
+            EXPECT_TRUE(rock->fireExpl->IsSwitchedOn());
+        }
     }
     RunFor(1.1f);
     EXPECT_TRUE(Manager().scene().FindAll<Rock>().empty());
