@@ -123,12 +123,12 @@ Template RockTemplate() {
                                      .useGravity = false,
                                      .frozenPosition = {.y = true},
                                      .frozenRotation = kAllAxes});
-                SphereCollider& collider = rock.Add<SphereCollider>({.radius = 0.5f});
+                SphereCollider& collider = rock.Add<SphereCollider>({.radius = 0.7f});
                 collider.AsTrigger();
                 const MeshBuilder mesh(40);
-                mesh.Sphere(0.42f, Paint(kWhite, 0.6f));
-                mesh.Sphere(0.2f, Paint(kWhite, 0.6f), {{0.25f, 0.2f, 0.1f}});
-                mesh.Sphere(0.17f, Paint(kWhite, 0.6f), {{-0.2f, -0.1f, 0.25f}});
+                mesh.Sphere(0.6f, Paint(kWhite, 0.6f));
+                mesh.Sphere(0.3f, Paint(kWhite, 0.6f), {{0.36f, 0.28f, 0.14f}});
+                mesh.Sphere(0.25f, Paint(kWhite, 0.6f), {{-0.3f, -0.14f, 0.36f}});
                 rock.Add<MeshRenderer>({.mesh = mesh.Build()});
                 Rock& thrown = rock.Add<Rock>();
                 thrown.coll = collider;
@@ -142,7 +142,7 @@ Template RockTemplate() {
 Template FloatingTextTemplate() {
     return {"PointsText", [](Object& text) {
                 text.SetLocalScale(0);
-                Object& sign = text.AddChild("Sign", {kZero, kZero, Vec3(0.035f)});
+                Object& sign = text.AddChild("Sign", {kZero, kZero, Vec3(0.028f)});
                 sign.Add<ui::Canvas>({.space = ui::CanvasSpace::Billboard});
                 AddTitle(sign, "+0", {.size = 90});
             }};
