@@ -83,6 +83,19 @@ TEST_F(Painting, OnlyARivalsRockStuns) {
     EXPECT_EQ(TimesHeard("snowHit"), 1);
 }
 
+TEST_F(Painting, WhilePausedTheSticksMoveNothingButATouchStillPaints) {
+    Start(2);
+    PressBack();
+    ASSERT_EQ(Status(), "Pause");
+    const Vec3 at = Where(1);
+    fingers().Steer(1, {-1, 0});
+    RunFor(1);
+    EXPECT_LT(Length(Where(1) - at), 0.01f);
+    const Ref<Tile> tile = Tiles().at(40);
+    Put(0, Middle(*tile));
+    EXPECT_EQ(tile->owner, Ref(Player(0)));
+}
+
 TEST_F(Painting, StepsComeWhileWalkingAndStopWithIt) {
     Start(2);
     fingers().Steer(0, {0, 1});
