@@ -126,10 +126,12 @@ void BuildIcon(Scene& scene) {
     for (int row = -4; row <= 6; ++row) {
         for (int column = -6; column <= 6; ++column) {
             Object& tile = scene.Add("Tile", {{column * VezazAde::kTileSize, 0, row * VezazAde::kTileSize}});
-            Color color = Hex(0xE9E2F5);
-            if (row <= 0 && column <= 0 && column > -4) color = art::kSeats[0].color;
-            if (row >= 1 && column >= 1) color = art::kSeats[1].color;
+            int seat = -1;
+            if (row <= 0 && column <= 0 && column > -4) seat = 0;
+            if (row >= 1 && column >= 1) seat = 1;
+            const Color color = seat < 0 ? Hex(0xE9E2F5) : art::kSeats[seat].color;
             tile.Add<MeshRenderer>({.mesh = slab, .material = MakeMaterial({.color = color})});
+            if (seat >= 0) art::AddModel(tile, "Mark", VezazAde::TileMarkMesh(seat));
         }
     }
     Object& fox = scene.Add("Fox", {{-1.5f, 0, -0.5f}, {0, 205, 0}, Vec3(2)});
