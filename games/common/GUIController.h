@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/scene/Scene.h"
 #include "games/common/MatchGUI.h"
 
@@ -34,7 +36,10 @@ protected:
 
     void OnEnable() override {
         Listen(Game::InputController::onBackPressed, &MatchGUI::PressedEscape);
-        Listen(Game::GameManager::onGameOver, &GUIController::startGameOverSequence);
+        // A game whose result is not one player hears its own onGameOver.
+        if constexpr (std::is_same_v<decltype(Game::GameManager::onGameOver), Event<Ref<PlayerController>>>) {
+            Listen(Game::GameManager::onGameOver, &GUIController::startGameOverSequence);
+        }
         Listen(Game::GameManager::onStateChanged, [this](GameStatus status) {
             // By the toggle, or because the match went on to its end behind the panel.
             if (IsShowingPause() && status != GameStatus::Pause) ClosePanel(panelCloseTime);
