@@ -11,6 +11,7 @@ Routine Countdown::Run(Ref<Object> startPanel) {
     CountDownPanel->SetLocalScale(0);
     co_await Seconds(0.1f);
     CountDownPanel->SetActive(true);
+    onShown.Raise();
     co_await Seconds(0.1f);
     startPanel->SetActive(false);
     startPanel->SetLocalScale(1);

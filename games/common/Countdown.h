@@ -18,6 +18,8 @@ public:
     Ref<Object> CountDownPanel;
     Ref<ui::Text> CountDownext;
 
+    // Raised when its panel comes up, a moment before the first text.
+    Event<> onShown;
     // Raised with the place of each text as it comes up, from 0.
     Event<int> onText;
 
