@@ -101,9 +101,10 @@ Routine PlayerPhysicsController::ThrowTheChicken(Ref<Chicken> chick, Ref<Coop> c
     StartRoutine(tavukikikereolmasin());
 }
 
+// A chick grabbed while the last one flew is carried on, or the own coop would not take it.
 Routine PlayerPhysicsController::tavukikikereolmasin() {
     co_await Seconds(0.1f);
-    playerController->SetStatusTo(PlayerStatus::Play);
+    playerController->SetStatusTo(CarryingChick ? PlayerStatus::Carry : PlayerStatus::Play);
     isScoreAdded = false;
 }
 

@@ -38,7 +38,7 @@ protected:
 
     void Play(int seat) override {
         const PlayerController& player = *players_[seat];
-        const bool carries = player.IsStatusEqualsTo(PlayerStatus::Carry) && player.pPhysics->CheckIfCarrying();
+        const bool carries = player.pPhysics->CheckIfCarrying();
         if (Status() != "Play" || !player.object().IsActive()) return fingers().Lift(seat);
         const bool tries = Tries(seat);
         if (!Reacts(seat, tries ? kReactionTime : 0.6f)) return;
