@@ -39,6 +39,8 @@ void AddYard(const MeshBuilder& mesh, const FarmLayout& farm) {
     std::vector<Outline> holes{yard};
     for (int seat = 0; seat < kSeatCount; ++seat) {
         holes.push_back(Moved(RoundedRectangle(farm.penSize + 0.4f, 0.3f), PenCentre(farm, seat)));
+        // Bare earth, which shows while the pen's coop is not in play.
+        mesh.Patch(holes.back(), Matte(Darker(kTrodden, 0.08f)), {{0, kLayer, 0}});
     }
     mesh.Patch(yard, Matte(kTrodden), {{0, kLayer, 0}});
     // Paths from the yard to each gate, so that the way into a pen reads at a glance.
@@ -126,6 +128,9 @@ ControllerPtr ChickController() {
     return controller;
 }
 
+// Of the model: a chick is about 2.4 tall, a character 3.8.
+constexpr float kChickScale = 1.4f;
+
 Template ChickTemplate() {
     return {"Chick", [](Object& chick) {
                 chick.Add<RigidBody>(
@@ -133,7 +138,7 @@ Template ChickTemplate() {
                 // Wide enough to meet the yard's fence before the chick reaches its borders.
                 chick.Add<BoxCollider>({.size = {2, 1.4f, 2}, .centre = {0, 0.2f, 0}}).AsTrigger();
                 Object& model = chick.AddChild("Model", {{0, -LevelManager::kSpawnHeight, 0}});
-                AddChick(model);
+                AddChick(model, {.pose = {.scale = Vec3(kChickScale)}});
                 chick.Add<Animator>(ChickController());
                 Chicken& chicken = chick.Add<Chicken>();
                 chicken.pfx = AddFootDust(model, {.scale = 0.35f, .color = Hex(0xF2DDB0), .playOnWake = true});

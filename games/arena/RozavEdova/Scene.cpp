@@ -138,8 +138,9 @@ std::vector<Ref<Object>> AddCoops(Scene& scene, const arena::Seats<Game>& player
                                  .material = MakeMaterial({.color = art::Lighter(style.color, 0.35f)})});
         const float end = style.end;
         art::AddModel(object, "HenHouse", HenHouseMesh(seat),
-                      {{0.6f * style.side, -LevelManager::kSpawnHeight, end * (kFarm.penSize.y / 2 + 1.9f)},
-                       {0, end > 0 ? 0.0f : 180.0f, 0}});
+                      {{0.6f * style.side, -LevelManager::kSpawnHeight, end * (kFarm.penSize.y / 2 + 2.1f)},
+                       {0, end > 0 ? 0.0f : 180.0f, 0},
+                       Vec3(1.25f)});
         object.Add<BoxCollider>({.size = {kFarm.penSize.x, 3, kFarm.penSize.y}}).AsTrigger();
         Coop& coop = object.Add<Coop>();
         coop.owner = players[seat];
