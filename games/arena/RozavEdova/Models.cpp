@@ -136,7 +136,10 @@ Template ChickTemplate() {
                 chick.Add<RigidBody>(
                     {.mass = 0.3f, .useGravity = false, .frozenPosition = {.y = true}, .frozenRotation = kAllAxes});
                 // Wide enough to meet the yard's fence before the chick reaches its borders.
-                chick.Add<BoxCollider>({.size = {2, 1.4f, 2}, .centre = {0, 0.2f, 0}}).AsTrigger();
+                chick.Add<SphereCollider>({.radius = 1.1f, .centre = {0, 0.2f, 0}}).AsTrigger();
+                Object& box = chick.AddChild("Box");
+                box.layer = kChickBoxLayer;
+                box.Add<BoxCollider>({.size = {0.9f, 1.2f, 0.9f}, .centre = {0, 0.2f, 0}}).AsTrigger();
                 Object& model = chick.AddChild("Model", {{0, -LevelManager::kSpawnHeight, 0}});
                 AddChick(model, {.pose = {.scale = Vec3(kChickScale)}});
                 chick.Add<Animator>(ChickController());

@@ -22,13 +22,20 @@ void PlayerPhysicsController::ListenForHits(Animator& animator, std::vector<Subs
     subscriptions.push_back(arena::RaiseFlagOn(onThrowChicken, animator, "isThrowing"));
 }
 
+// While its arms are busy: before the match, and during a throw, which would otherwise catch the chick it has just
+// let go of.
+bool PlayerPhysicsController::IsBusy() const {
+    return playerController->IsStatusEqualsTo(PlayerStatus::Start) ||
+           playerController->IsStatusEqualsTo(PlayerStatus::Throw);
+}
+
 // A free chick within reach is grabbed; one further off, or any while the arms are full, runs away.
 void PlayerPhysicsController::OnTriggerStay(Collider& other) {
     const Ref<Chicken> chick = other.object().Get<Chicken>();
     if (!chick || chick->state != ChickenState::onMove) return;
     const float distance = Length(transform().Position() - chick->transform().Position());
     if (distance <= kGrabReach && !playerController->IsStatusEqualsTo(PlayerStatus::Carry)) {
-        if (!playerController->IsStatusEqualsTo(PlayerStatus::Start)) StartRoutine(GrabTheChicken(chick));
+        if (!IsBusy()) StartRoutine(GrabTheChicken(chick));
         return;
     }
     chick->Run(chick->transform().Position() - transform().Position());
@@ -36,7 +43,7 @@ void PlayerPhysicsController::OnTriggerStay(Collider& other) {
 
 // Back at a coop with a chick still in the arms, the player carries it again.
 void PlayerPhysicsController::OnTriggerEnter(Collider& other) {
-    if (playerController->IsStatusEqualsTo(PlayerStatus::Start)) return;
+    if (IsBusy()) return;
     if (!other.object().Has<Coop>() || !CheckIfCarrying()) return;
     playerController->SetStatusTo(PlayerStatus::Carry);
     CarryingChick = CarryChickPosition->Child(0).Get<Chicken>();
@@ -79,7 +86,7 @@ Routine PlayerPhysicsController::ThrowTheChicken(Ref<Chicken> chick, Ref<Coop> c
     log::Info("SS");
     chick->isCaptured = false;
     PlayFeathersAt(*chick);
-    chick->object().Get<BoxCollider>()->isTrigger = false;
+    chick->object().GetInChildren<BoxCollider>()->isTrigger = false;
     playerController->SetStatusTo(PlayerStatus::Throw);
     log::Info("{}", object().name);
     PlayThrowSound();
@@ -101,10 +108,9 @@ Routine PlayerPhysicsController::ThrowTheChicken(Ref<Chicken> chick, Ref<Coop> c
     StartRoutine(tavukikikereolmasin());
 }
 
-// A chick grabbed while the last one flew is carried on, or the own coop would not take it.
 Routine PlayerPhysicsController::tavukikikereolmasin() {
     co_await Seconds(0.1f);
-    playerController->SetStatusTo(CarryingChick ? PlayerStatus::Carry : PlayerStatus::Play);
+    playerController->SetStatusTo(PlayerStatus::Play);
     isScoreAdded = false;
 }
 

@@ -39,6 +39,7 @@ protected:
     void FootDustRoutine(bool istrue) override;
 
 private:
+    bool IsBusy() const;
     Routine DelayFootDustPFX(float xSec, int stop);
     void PlayFeathersAt(const Chicken& chicken);
     void PlayThrowSound() const;

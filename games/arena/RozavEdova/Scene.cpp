@@ -10,6 +10,7 @@
 #include "core/BorderPoints.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "games/arena/RozavEdova/Chicken.h"
 #include "games/arena/RozavEdova/Coop.h"
 #include "games/arena/RozavEdova/GUIController.h"
@@ -79,6 +80,14 @@ void AddSounds(Scene& scene) {
                                             .effectVolumeIs = common::EffectVolumeIs::CopiedAtStart});
 }
 
+// Keeps the chicks' box colliders out of every contact.
+class InertChickBoxes : public Component {
+protected:
+    void OnWake() override {
+        for (const int layer : {0, kPlayerLayer, kChickBoxLayer}) physics::IgnoreLayerCollision(kChickBoxLayer, layer);
+    }
+};
+
 // Pulses the label of the winner while "scoreEfekt" is set.
 class ScorePulse : public StateBehaviour {
 public:
@@ -111,6 +120,7 @@ arena::Seats<Game> AddPlayers(Scene& scene, Object& canvas, BorderPoints& yard) 
     const ControllerPtr cast = CastController();
     for (const Ref<PlayerController>& player : players) {
         Object& slot = player->object();
+        slot.layer = kPlayerLayer;
         Object& character = arena::DressSlot<Game>(*player, {.scale = kCharacterScale, .controller = cast});
         slot.Add<Rig>({.layers = {{"Carry", art::clips::Carry()}, {"Lean", art::clips::Lean()}}});
         slot.Add<SphereCollider>({.radius = kReach, .centre = {0, 1, 0}}).AsTrigger();
@@ -169,6 +179,7 @@ void BuildScene(Scene& scene) {
     const common::Stage stage = AddStage(scene);
     AddFarmyard(scene, kFarm);
 
+    scene.Add("Physics").Add<InertChickBoxes>();
     AddSounds(scene);
     common::AddInputController<Game>(scene, controls::InputControlsParty);
     BorderPoints& yard = AddBorders(scene, {.halfWidth = kFarm.yard.x, .halfDepth = kFarm.yard.y});

@@ -46,6 +46,11 @@ struct ChickAnims {
     static inline const std::array<std::string, 3> anims{walk, run, eat};
 };
 
+// A chick's box collider lies on a layer of its own that meets nothing, so that one which has been made solid never
+// shoves its carrier. The players have their own layer for that.
+inline constexpr int kPlayerLayer = 9;
+inline constexpr int kChickBoxLayer = 10;
+
 struct Game;
 class GameManager;
 class GUIController;
