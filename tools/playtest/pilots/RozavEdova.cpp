@@ -41,8 +41,8 @@ protected:
         const bool carries = player.pPhysics->CheckIfCarrying();
         if (Status() != "Play" || !player.object().IsActive()) return fingers().Lift(seat);
         const bool tries = Tries(seat);
-        if (!Reacts(seat, tries ? kReactionTime : 0.8f)) return;
-        if (!tries && dice().Chance(0.4f)) return fingers().Lift(seat);
+        if (!Reacts(seat, tries ? kReactionTime : 1.2f)) return;
+        if (!tries && dice().Chance(0.6f)) return fingers().Lift(seat);
         const Vec3 at = Flat(player.transform().Position());
         if (carries) return fingers().SteerAlong(seat, Gate(seat) - at);
         if (!player.IsStatusEqualsTo(PlayerStatus::Play)) return;
