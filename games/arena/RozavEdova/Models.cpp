@@ -128,8 +128,8 @@ ControllerPtr ChickController() {
     return controller;
 }
 
-// Of the model: a chick is about 2.4 tall, a character 3.8.
-constexpr float kChickScale = 1.4f;
+// Of the model: a chick is about 1.9 tall, and 2.8 once it has been carried; a character is 3.8.
+constexpr float kChickScale = 1.1f;
 
 Template ChickTemplate() {
     return {"Chick", [](Object& chick) {
@@ -141,7 +141,7 @@ Template ChickTemplate() {
                 box.layer = kChickBoxLayer;
                 box.Add<BoxCollider>({.size = {0.9f, 1.2f, 0.9f}, .centre = {0, 0.2f, 0}}).AsTrigger();
                 Object& model = chick.AddChild("Model", {{0, -LevelManager::kSpawnHeight, 0}});
-                AddChick(model, {.pose = {.scale = Vec3(kChickScale)}});
+                AddChick(model, {.pose = {.scale = Vec3(kChickScale)}, .detail = Detail::Crowd});
                 chick.Add<Animator>(ChickController());
                 Chicken& chicken = chick.Add<Chicken>();
                 chicken.pfx = AddFootDust(model, {.scale = 0.35f, .color = Hex(0xF2DDB0), .playOnWake = true});
