@@ -19,7 +19,7 @@ Routine Countdown::Run(Ref<Object> startPanel) {
 
     for (int i = 0; i < std::ssize(texts); ++i) {
         CountDownext->text = texts[i];
-        if (i > 0) tween::ShakeScale(CountDownext->transform(), 0.05f);
+        if (i > 0 || shakesFirst) tween::ShakeScale(CountDownext->transform(), 0.05f);
         onText.Raise(i);
         co_await Seconds(stepTime);
     }

@@ -197,7 +197,7 @@ void BuildScene(Scene& scene) {
     level.coops = coops;
     manager.level = level;
 
-    common::Countdown& countdown = common::AddCountdown(stage.canvas);
+    common::Countdown& countdown = common::AddCountdown(stage.canvas, {.shakesFirst = true});
     const art::Banner draw = art::AddDrawBanner(stage.canvas);
     draw.panel->SetActive(true);
     draw.panel->SetLocalScale(0);
