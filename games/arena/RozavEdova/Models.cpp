@@ -1,5 +1,7 @@
 #include "games/arena/RozavEdova/Models.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "art/cast/Acts.h"
 #include "art/effects/Streams.h"
@@ -52,6 +54,22 @@ void AddYard(const MeshBuilder& mesh, const FarmLayout& farm) {
                   {{(gate + inner) / 2, 2 * kLayer, pen.y}});
     }
     AddGround(mesh, kMeadow, {}, holes);
+
+    // Scattered grain round a feeding ring in the middle, and a few worn patches, so that the open yard reads as one.
+    Generator random(5);
+    mesh.Ring(3.2f, 3.7f, Matte(Darker(kTrodden, 0.06f)), {{0, 2 * kLayer, 0}});
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{random.Float(-0.8f, 0.8f) * farm.yard.x, random.Float(-0.7f, 0.7f) * farm.yard.y};
+        if (Length(at) < 5) continue;
+        mesh.Patch(Blob({random.Float(1.2f, 2.2f), random.Float(0.8f, 1.4f)}, random), Matte(Darker(kTrodden, 0.04f)),
+                   {{at.x, 2 * kLayer, at.y}, {0, random.Float(0, 180), 0}});
+    }
+    for (int i = 0; i < 90; ++i) {
+        const float angle = random.Float(0, 360);
+        const float reach = std::sqrt(random.Float(0, 1)) * 3;
+        const Vec3 at = AngleAxis(angle, kUp) * Vec3{reach, 0, 0};
+        mesh.Disc(0.09f, Matte(i % 3 ? Hex(0xFFE08A) : Hex(0xF5C45E)), {{at.x, 3 * kLayer, at.z}});
+    }
 }
 
 // Round the yard, with a gap before each pen; each pen closed on its three other sides and low on the yard's.
@@ -144,6 +162,7 @@ Template ChickTemplate() {
                 AddChick(model, {.pose = {.scale = Vec3(kChickScale)}, .detail = Detail::Crowd});
                 chick.Add<Animator>(ChickController());
                 Chicken& chicken = chick.Add<Chicken>();
+                chicken.borderOffset = 1.8f;  // Which keeps a grown chick inside its pen's fence.
                 chicken.pfx = AddFootDust(model, {.scale = 0.35f, .color = Hex(0xF2DDB0), .playOnWake = true});
             }};
 }

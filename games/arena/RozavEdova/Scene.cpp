@@ -30,7 +30,7 @@ namespace {
 
 // The yard that players walk, and a pen beyond each of its sides for each seat. A pen's inside lies further from the
 // yard than a grab reaches, so a chick that has been thrown in stays there.
-constexpr FarmLayout kFarm{.yard = {16, 10}, .penSize = {6, 6}, .penInset = 3, .penZ = 4.5f};
+constexpr FarmLayout kFarm{.yard = {16, 10}, .penSize = {7, 6.6f}, .penInset = 3, .penZ = 4.6f};
 constexpr float kCharacterScale = 2;
 // Where chicks start to run from a player; they are grabbed within PlayerPhysicsController::kGrabReach.
 constexpr float kReach = 4.5f;
