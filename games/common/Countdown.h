@@ -10,7 +10,7 @@ namespace kb::common {
 struct CountdownSettings {
     std::vector<std::string> texts{"READY", "GO"};
     float stepTime = 0.5f;
-    bool shakesFirst = false;  // Every text after the first is shaken as it comes up.
+    bool shakesFirst = false;  // Every later text is always shaken as it comes up.
 };
 
 // The words or numbers that open a match. The GUI controller awaits Run, and plays its own sounds on the events.
