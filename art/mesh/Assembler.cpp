@@ -4,6 +4,17 @@
 #include <tuple>
 
 namespace kb::art {
+namespace {
+
+float PixelsPerUnit(Detail detail) {
+    switch (detail) {
+        case Detail::CloseUp: return 260;
+        case Detail::Crowd: return 20;
+        default: return 42;
+    }
+}
+
+}  // namespace
 
 Object& Assembler::AddGroup(Object& parent, std::string name) const {
     Object& group = parent.AddChild(std::move(name), options_.pose);
@@ -15,7 +26,7 @@ Object& Assembler::AddPart(Object& parent, const std::string& name, const Pose& 
     static std::map<std::tuple<std::string, std::string, Detail>, MeshPtr> meshes;
     MeshPtr& mesh = meshes[{kind_, name, options_.detail}];
     if (!mesh) {
-        const MeshBuilder builder(options_.detail == Detail::Game ? 42 : 260);
+        const MeshBuilder builder(PixelsPerUnit(options_.detail));
         shape(builder);
         mesh = builder.Build();
     }

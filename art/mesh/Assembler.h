@@ -7,7 +7,8 @@
 
 namespace kb::art {
 
-enum class Detail { Game, CloseUp };
+// Crowd is a little coarser than Game, for a model that is seen by the dozen.
+enum class Detail { Game, CloseUp, Crowd };
 
 struct ModelOptions {
     Pose pose;

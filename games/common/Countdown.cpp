@@ -11,6 +11,7 @@ Routine Countdown::Run(Ref<Object> startPanel) {
     CountDownPanel->SetLocalScale(0);
     co_await Seconds(0.1f);
     CountDownPanel->SetActive(true);
+    onShown.Raise();
     co_await Seconds(0.1f);
     startPanel->SetActive(false);
     startPanel->SetLocalScale(1);
@@ -18,7 +19,7 @@ Routine Countdown::Run(Ref<Object> startPanel) {
 
     for (int i = 0; i < std::ssize(texts); ++i) {
         CountDownext->text = texts[i];
-        if (i > 0) tween::ShakeScale(CountDownext->transform(), 0.05f);
+        if (i > 0 || shakesFirst) tween::ShakeScale(CountDownext->transform(), 0.05f);
         onText.Raise(i);
         co_await Seconds(stepTime);
     }

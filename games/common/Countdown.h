@@ -10,6 +10,7 @@ namespace kb::common {
 struct CountdownSettings {
     std::vector<std::string> texts{"READY", "GO"};
     float stepTime = 0.5f;
+    bool shakesFirst = false;  // Every later text is always shaken as it comes up.
 };
 
 // The words or numbers that open a match. The GUI controller awaits Run, and plays its own sounds on the events.
@@ -18,6 +19,8 @@ public:
     Ref<Object> CountDownPanel;
     Ref<ui::Text> CountDownext;
 
+    // Raised when its panel comes up, a moment before the first text.
+    Event<> onShown;
     // Raised with the place of each text as it comes up, from 0.
     Event<int> onText;
 

@@ -1,0 +1,122 @@
+#include <tuple>
+
+#include "core/GameSettings.h"
+#include "engine/render/Camera.h"
+#include "tests/games/arena/RozavEdova/CoopScoop.h"
+
+namespace kb::RozavEdova {
+namespace {
+
+class CoopScoopMatch : public CoopScoop {
+protected:
+    // Gives each seat its score, the last point by the rule itself.
+    static void EndWith(const std::vector<int>& scores, int lastScorer) {
+        for (int seat = 0; seat < std::ssize(scores); ++seat) Player(seat).score = scores[seat];
+        --Player(lastScorer).score;
+        Manager().chickCount = 1;
+        Manager().SetScore(Manager().Players[lastScorer]);
+    }
+
+    static bool LabelShown(int seat) { return Player(seat).scoreText->object().Parent()->IsActive(); }
+};
+
+TEST_F(CoopScoopMatch, ACountdownOpensTheMatchAndTheBackKeyCannotPauseIt) {
+    Launch(8, 3);
+    ASSERT_TRUE(RunUntil([] { return ShowsText("READY"); }, 1));
+    EXPECT_EQ(Status(), "CountDown");
+    EXPECT_TRUE(Player(0).IsStatusEqualsTo(PlayerStatus::Start));
+    EXPECT_TRUE(Player(0).pPhysics->body->isKinematic);
+    EXPECT_FALSE(LabelShown(0));
+    EXPECT_EQ(TimesHeard("tick"), 1);
+    // Chicks run from a player near them even now; the others stand.
+    Ref<Chicken> far;
+    float farthest = 0;
+    for (const Ref<Chicken>& chick : Chicks()) {
+        float nearest = 1e9f;
+        for (int seat = 0; seat < 3; ++seat) {
+            nearest = std::min(nearest, Length(Flat(chick->transform().Position() - PositionOf(seat))));
+        }
+        if (nearest > farthest) std::tie(far, farthest) = std::pair(chick, nearest);
+    }
+    const Vec3 chick = far->transform().Position();
+    PressBack();
+    EXPECT_EQ(Status(), "CountDown");
+    ASSERT_TRUE(RunUntil([] { return ShowsText("GO"); }, 1));
+    EXPECT_EQ(TimesHeard("tick2"), 1);
+    EXPECT_EQ(far->transform().Position(), chick);
+    RunUntilPlay();
+    EXPECT_EQ(TimesHeard("fight"), 1);
+    EXPECT_EQ(TimesHeard("start"), 0);
+    EXPECT_EQ(Chicks().size(), 15u);
+    EXPECT_EQ(Manager().chickCount, 15);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(Player(seat).object().IsActive(), seat < 3);
+        EXPECT_EQ(Player(seat).pMovement->Joystick->object().IsActive(), seat < 3);
+        EXPECT_EQ(LabelShown(seat), seat < 3);
+        EXPECT_EQ(Level().coops[seat]->IsActive(), seat < 3);
+        EXPECT_TRUE(Player(seat).IsStatusEqualsTo(PlayerStatus::Play));
+    }
+    PressBack();
+    EXPECT_EQ(Status(), "Pause");
+}
+
+struct Ending {
+    std::vector<int> scores;
+    int lastScorer;
+    std::vector<int> winners;  // From 1; empty for a draw.
+};
+
+TEST_F(CoopScoopMatch, TheFullestCoopWinsAndATieOnTopIsADraw) {
+    for (const Ending& match : {Ending{{8, 7}, 0, {1}}, Ending{{5, 5, 5}, 2, {}}, Ending{{4, 4, 2}, 2, {}},
+                                Ending{{6, 2, 2}, 1, {1}}, Ending{{4, 3, 2, 6}, 0, {4}}, Ending{{0, 3, 3, 0}, 1, {}}}) {
+        SCOPED_TRACE(testing::Message() << match.scores.size() << " players, " << match.winners.size() << " winner");
+        Start(static_cast<int>(match.scores.size()));
+        EndWith(match.scores, match.lastScorer);
+        EXPECT_EQ(Player(match.lastScorer).scoreText->text, std::to_string(match.scores[match.lastScorer]));
+        ASSERT_TRUE(Winners().has_value());
+        EXPECT_EQ(*Winners(), match.winners);
+        EXPECT_EQ(Status(), "End");
+        const bool draw = match.winners.empty();
+        RunFor(1);
+        EXPECT_EQ(TimesHeard("draw"), draw ? 1 : 0);
+        EXPECT_EQ(TimesHeard("victory"), draw ? 0 : 1);
+        EXPECT_EQ(TimesHeard("pat") > 0, !draw);
+        if (!draw) {
+            const int winner = match.winners[0] - 1;
+            EXPECT_TRUE(Player(winner).IsStatusEqualsTo(PlayerStatus::Win));
+            EXPECT_TRUE(Player(winner).ScoreAnimator().GetBool("scoreEfekt"));
+            for (int seat = 0; seat < kSeatCount; ++seat) {
+                EXPECT_EQ(Player(seat).anim->GetBool("Lose"), seat != winner) << seat;
+            }
+        }
+        // Another point after the decision changes nothing.
+        Manager().SetScore(Manager().Players[0]);
+        RunFor(0.5f);
+        EXPECT_EQ(TimesHeard("draw") + TimesHeard("victory"), 1);
+        PressBack();
+        EXPECT_EQ(Status(), "End");
+        ASSERT_TRUE(RunUntilOver(4));
+        EXPECT_TRUE(ShowsText("Coop Scoop"));
+        if (!draw) {
+            EXPECT_FALSE(Player(match.winners[0] - 1).ScoreAnimator().GetBool("scoreEfekt"));
+        }
+        ASSERT_TRUE(ReturnToMenu());
+    }
+}
+
+TEST_F(CoopScoopMatch, TheCameraComesDownBeforeTheWinner) {
+    Start(4);
+    EndWith({1, 2, 3, 4}, 3);
+    RunFor(1);
+    const Vec3 winner = PositionOf(3);
+    const Camera& camera = *Camera::Main();
+    const Vec3 at = camera.transform().Position();
+    EXPECT_NEAR(at.y, GUIController::kWinnerCameraHeight, 0.5f);
+    EXPECT_NEAR(Length(Flat(at - winner)), GUIController::kWinnerCameraBack, 0.5f);
+    const Vec3 viewport = camera.WorldToViewport(winner + kUp * 2.0f);
+    EXPECT_TRUE(viewport.x > 0.1f && viewport.x < 0.9f && viewport.y > 0.1f && viewport.y < 0.9f);
+}
+
+}  // namespace
+}  // namespace kb::RozavEdova
