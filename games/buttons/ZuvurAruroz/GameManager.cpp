@@ -11,7 +11,7 @@ namespace kb::ZuvurAruroz {
 
 void GameManager::OnWake() {
     buttons::GameManager<Game>::OnWake();
-    gameCamera = Camera::Main();
+    gameCamera = scene().Find<Camera>();
 }
 
 void GameManager::OnStart() {

@@ -1,0 +1,129 @@
+#include <cmath>
+#include <optional>
+
+#include "art/scenery/Sky.h"
+#include "engine/physics/RigidBody.h"
+#include "games/buttons/ZuvurAruroz/Arena.h"
+#include "games/buttons/ZuvurAruroz/Bullet.h"
+#include "games/buttons/ZuvurAruroz/Models.h"
+#include "games/buttons/ZuvurAruroz/PlayerController.h"
+#include "games/buttons/ZuvurAruroz/PlayerMovementController.h"
+#include "games/common/Stage.h"
+#include "tools/playtest/Pilot.h"
+
+namespace kb::playtest {
+namespace {
+
+using ZuvurAruroz::PlayerController;
+using ZuvurAruroz::PlayerStatus;
+
+constexpr float kPressLands = 0.07f;  // From deciding to the press reaching the ship.
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+// How far the ship still has to turn to face the point, in degrees, once a press lands. A turn about +y goes from +z
+// towards +x.
+float Ahead(const PlayerController& ship, Vec3 point) {
+    const Vec3 facing = Flat(ship.transform().Forward());
+    const Vec3 towards = Flat(point - ship.transform().Position());
+    const float ahead = glm::degrees(std::atan2(Cross(facing, towards).y, Dot(facing, towards)));
+    return ahead - glm::degrees(ship.pMovement->body->AngularVelocity().y) * kPressLands;
+}
+
+// Lets the ship spin until it faces what it wants, then holds its corner to fly there: the nearest pickup, or,
+// while its guns are firing, the nearest other ship. It lets go when the target slips off its nose. A seat that plays
+// badly flies in bursts, wherever it happens to face.
+class OrbitPilot : public Pilot {
+protected:
+    void Play(int seat) override {
+        const Ref<PlayerController> ship = ShipOf(seat);
+        if (Status() != "Play" || !ship || !ship->object().IsActive() || ship->IsStatusEqualsTo(PlayerStatus::Die)) {
+            return fingers().Release(seat);
+        }
+        if (!Tries(seat)) return Wander(seat);
+        const std::optional<Vec3> target = TargetOf(*ship);
+        if (!target) return fingers().Release(seat);
+        const float ahead = Ahead(*ship, *target);
+        if (fingers().IsDown(seat)) {
+            const bool slipped = std::abs(ahead) > 35 || Length(Flat(*target - ship->transform().Position())) < 0.6f;
+            if ((slipped && Reacts(seat, 0.1f)) || time::Now() > heldSince_[seat] + 4) fingers().Release(seat);
+        } else if (std::abs(ahead) < 9) {
+            fingers().Hold(seat);
+            heldSince_[seat] = time::Now();
+        }
+    }
+
+private:
+    void Wander(int seat) {
+        if (fingers().IsDown(seat)) {
+            if (time::Now() > heldSince_[seat] + holdFor_[seat]) fingers().Release(seat);
+        } else if (Reacts(seat, 0.5f) && dice().Chance(0.3f)) {
+            fingers().Hold(seat);
+            heldSince_[seat] = time::Now();
+            holdFor_[seat] = dice().Float(0.2f, 1.2f);
+        }
+    }
+
+    Ref<PlayerController> ShipOf(int seat) const {
+        for (const Ref<PlayerController>& ship : scene().FindAll<PlayerController>(true)) {
+            if (ship->index == seat) return ship;
+        }
+        return {};
+    }
+
+    // A ship whose shots are in the air hunts; otherwise it goes for a pickup.
+    std::optional<Vec3> TargetOf(const PlayerController& ship) const {
+        const Vec3 at = ship.transform().Position();
+        bool firing = false;
+        for (const Ref<ZuvurAruroz::Bullet>& bullet : scene().FindAll<ZuvurAruroz::Bullet>()) {
+            if (bullet->Owner.Get() == &ship.transform()) firing = true;
+        }
+        std::optional<Vec3> best;
+        float nearest = 1e9f;
+        const auto consider = [&](Vec3 point) {
+            const float distance = Length(Flat(point - at));
+            if (distance < nearest) nearest = distance, best = point;
+        };
+        if (firing) {
+            for (const Ref<PlayerController>& other : scene().FindAll<PlayerController>()) {
+                if (other.Get() != &ship && other->IsStatusEqualsTo(PlayerStatus::Start)) {
+                    consider(other->transform().Position());
+                }
+            }
+        } else {
+            for (const Ref<DoubleFireUpgrade>& pickup : scene().FindAll<DoubleFireUpgrade>()) {
+                consider(pickup->transform().Position());
+            }
+            for (const Ref<OctoFireUpgrade>& pickup : scene().FindAll<OctoFireUpgrade>()) {
+                consider(pickup->transform().Position());
+            }
+        }
+        return best;
+    }
+
+    PerSeat<double> heldSince_{};
+    PerSeat<float> holdFor_{};
+};
+
+void BuildIcon(Scene& scene) {
+    common::AddStage(scene, {.cameraPose = common::LookingDownAt({0, 0, 0.3f}, 58, 8.5f),
+                             .camera = {.skyTop = Hex(0x161B44), .skyBottom = Hex(0x161B44)},
+                             .daylight = {.shadowRadius = 12}});
+    ZuvurAruroz::AddSpace(scene);
+    Object& ship = scene.Add("Ship", {{-0.6f, 0, -0.5f}, {0, 35, 0}, Vec3(1.3f)});
+    ZuvurAruroz::AddShipModel(ship, 0, art::Detail::CloseUp);
+    Object& other = scene.Add("Other", {{2.6f, 0, 2.4f}, {0, 215, 0}, Vec3(1.1f)});
+    ZuvurAruroz::AddShipModel(other, 1, art::Detail::CloseUp);
+    for (int i = 0; i < 3; ++i) {
+        ZuvurAruroz::AddBulletModel(scene.Add("Shot", {{0.2f + 0.45f * i, 0.35f, 0.6f + 0.65f * i}}), 0);
+    }
+    Object& pickup = scene.Add("Pickup", {{-2.6f, 0, 1.8f}, kZero, Vec3(2)});
+    ZuvurAruroz::AddOctoFireModel(pickup);
+}
+
+const Registration registration({.game = 2, .pilot = Make<OrbitPilot>, .icon = BuildIcon});
+
+}  // namespace
+}  // namespace kb::playtest
