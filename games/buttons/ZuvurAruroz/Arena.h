@@ -10,10 +10,12 @@ namespace kb::ZuvurAruroz {
 inline constexpr float kViewHalfHeight = 9.5f;
 inline constexpr float kCameraHeight = 40;
 // Below the ships and shots, which all fly at a height of 0.
-inline constexpr float kSpaceDepth = -8;
+inline constexpr float kSpaceDepth = -3;
 
-inline constexpr Vec3 kShipSize{1.5f, 0.8f, 1.7f};  // Wing tip to wing tip, and nose to tail.
-inline constexpr float kBulletRadius = 0.22f;
+// The ship's model is drawn this much larger than it is built.
+inline constexpr float kShipScale = 1.45f;
+inline constexpr Vec3 kShipSize = Vec3{1.5f, 0.8f, 1.7f} * kShipScale;  // Wing tip to wing tip, and nose to tail.
+inline constexpr float kBulletRadius = 0.26f;
 inline constexpr float kPickupRadius = 0.45f;  // At a scale of 1; the spawner doubles it.
 
 }  // namespace kb::ZuvurAruroz

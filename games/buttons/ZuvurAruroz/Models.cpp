@@ -28,7 +28,7 @@ constexpr Vec3 kAlongZ{90, 0, 0};
 
 MeshPtr ShipMesh(int seat, Detail detail) {
     const SeatStyle& style = kSeats[seat];
-    const MeshBuilder ship(detail == Detail::CloseUp ? 150 : 45);
+    const MeshBuilder ship(detail == Detail::CloseUp ? 150 : 65);
     // The hull, in the seat's colour, with a white nose.
     ship.Ellipsoid({0.42f, 0.3f, 0.86f}, Paint(style.color, 0.8f), {{0, 0.3f, 0}});
     ship.Cap({0.42f, 0.3f, 0.86f}, kForward, 38, Paint(kHullWhite, 0.8f), {{0, 0.3f, 0}});
@@ -84,24 +84,24 @@ void AddTurningModel(Object& pickup, MeshPtr mesh) {
 
 ShipParts AddShipModel(Object& slot, int seat, Detail detail) {
     ShipParts parts;
-    Object& ship = AddModel(slot, "Ship", ShipMesh(seat, detail));
+    Object& ship = AddModel(slot, "Ship", ShipMesh(seat, detail), {.scale = Vec3(kShipScale)});
     parts.body = ship;
     Rider& rider = AddRider(ship, seat, {.pose = {{0, 0.5f, 0.12f}, kZero, Vec3(0.42f)}, .detail = detail});
     rider.facesCamera = true;
 
     Object& thrusters = slot.AddChild("Thrusters");
     for (const float side : kSides) {
-        AddExhaust(thrusters, {.scale = 0.5f,
+        AddExhaust(thrusters, {.scale = 0.5f * kShipScale,
                                .color = Mix(kSeats[seat].color, kOrange, 0.55f),
-                               .position = {side * 0.2f, 0.26f, -0.95f}});
+                               .position = Vec3{side * 0.2f, 0.26f, -0.95f} * kShipScale});
     }
     parts.thrusters = thrusters;
 
-    for (const float side : kSides) parts.muzzles.push_back(slot.AddChild("Muzzle", {{side * 0.72f, 0, 0.7f}}));
+    for (const float side : kSides) parts.muzzles.push_back(slot.AddChild("Muzzle", {{side * 0.72f * kShipScale, 0, 1.6f}}));
     Object& ring = slot.AddChild("OctoMuzzles");
     for (int i = 0; i < 8; ++i) {
         const float angle = glm::radians(45.0f * static_cast<float>(i));
-        ring.AddChild("Muzzle", {{1.35f * std::sin(angle), 0, 1.35f * std::cos(angle)}});
+        ring.AddChild("Muzzle", {{1.9f * std::sin(angle), 0, 1.9f * std::cos(angle)}});
     }
     parts.octoMuzzles = ring;
     return parts;
@@ -160,11 +160,15 @@ void AddSpace(Scene& scene) {
     AddNebula(space, random, Hex(0x8B4FD6), {{-14, y + 0.2f, 4}, kZero, Vec3(0.9f)});
     AddNebula(space, random, Hex(0x2E9FD9), {{15, y + 0.25f, -5}, {0, 60, 0}, Vec3(0.8f)});
     AddNebula(space, random, Hex(0xD94F9A), {{2, y + 0.3f, 12}, {0, 20, 0}, Vec3(0.6f)});
+    AddNebula(space, random, Hex(0x3FC7A0), {{-3, y + 0.35f, -13}, {0, 80, 0}, Vec3(0.55f)});
+    // Half sunk in the dark, as seen from far above; the planets sit along the edges, clear of the corners.
     const MeshBuilder planets = space.Finer(8);
-    AddRingedPlanet(planets, Hex(0xFF9F6B), {{-17, y + 2, -7.5f}, {0, 30, 0}, Vec3(0.75f)});
-    AddPlanet(planets, Hex(0x56D6B0), {{19, y + 1.5f, 7.5f}, kZero, Vec3(0.55f)});
-    AddMoon(planets, {{8, y + 1, -9}, kZero, Vec3(0.3f)}, Glowing(Hex(0xC9C3E6), 0.3f));
-    AddMoon(planets, {{-6, y + 1, 9.5f}, kZero, Vec3(0.22f)}, Glowing(Hex(0xE6D3C3), 0.3f));
+    AddRingedPlanet(planets, Hex(0xFF9F6B), {{-14.5f, y + 1.2f, -1.5f}, {0, 30, 0}, Vec3(0.8f)});
+    AddPlanet(planets, Hex(0x56D6B0), {{15.5f, y, 3}, kZero, Vec3(0.75f)});
+    AddPlanet(planets, Hex(0xFFC531), {{-4, y, 10.5f}, kZero, Vec3(0.45f)});
+    AddMoon(planets, {{6, y, -10}, kZero, Vec3(0.4f)}, Glowing(Hex(0xC9C3E6), 0.3f));
+    AddMoon(planets, {{23, y, -6}, kZero, Vec3(0.3f)}, Glowing(Hex(0xE6D3C3), 0.3f));
+    AddMoon(planets, {{-23, y, 6.5f}, kZero, Vec3(0.35f)}, Glowing(Hex(0xE6D3C3), 0.3f));
     AddScenery(scene, "Space", space.Build());
 }
 

@@ -34,7 +34,7 @@ constexpr float kShipDrag = 0.8f;
 constexpr float kClashKnock = 6;
 // Shots fly at 20 a second, the double-fire ones for two seconds and the octo-fire ones for one.
 constexpr float kShotSpeed = 100;
-constexpr float kBurstSpeed = 7.4f;
+constexpr float kBurstSpeed = 5.3f;  // Its muzzles are 1.9 from the ship's centre.
 constexpr float kShotMass = 0.1f;
 
 // Where each seat's ship appears, on the screen, between its corner's control and the middle.
@@ -51,7 +51,7 @@ Object& AddStage(Scene& scene) {
                            .farPlane = 200,
                            .skyTop = Hex(0x161B44),
                            .skyBottom = Hex(0x161B44)},
-                .daylight = {.towardSun = {-0.45f, 0.8f, 0.4f}, .sky = {0.5f, 0.55f, 0.9f}, .shadowRadius = 26}});
+                .daylight = {.towardSun = {-0.3f, 0.9f, 0.25f}, .sky = {0.5f, 0.55f, 0.9f}, .shadowRadius = 26}});
     return stage.canvas;
 }
 
@@ -151,7 +151,7 @@ buttons::Seats<Game> AddShips(Scene& scene, Object& canvas) {
         spawns[seat]->player = player;
 
         const ShipParts parts = AddShipModel(slot, seat);
-        slot.Add<BoxCollider>({.size = kShipSize, .centre = {0, 0.3f, 0}}).WithSurface(0, 0.3f);
+        slot.Add<BoxCollider>({.size = kShipSize, .centre = {0, 0.4f, 0}}).WithSurface(0, 0.3f);
 
         PlayerMovementController& drive = *player->pMovement;
         drive.RotationSpeed = kTurnSpeed;
