@@ -4,6 +4,7 @@
 #include "core/GameCanvasButton.h"
 #include "core/Wall.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "games/buttons/ZuvurAruroz/Arena.h"
 #include "games/buttons/ZuvurAruroz/Bullet.h"
 #include "games/buttons/ZuvurAruroz/GUIController.h"
@@ -92,6 +93,7 @@ void AddTeleportPoints(Scene& scene) {
                  {"RIGHT", {kWallBeyond, 0, 0}, {2, 4, 400}}};
     for (const auto& line : lines) {
         Object& wall = root.AddChild(line.name).AddChild("Limit", {line.beyond});
+        wall.layer = kLimitLayer;
         wall.Add<BoxCollider>({.size = line.size});
         wall.Add<Wall>();
     }
@@ -151,6 +153,7 @@ buttons::Seats<Game> AddShips(Scene& scene, Object& canvas) {
         spawns[seat]->player = player;
 
         const ShipParts parts = AddShipModel(slot, seat);
+        slot.layer = kShipLayer;
         slot.Add<BoxCollider>({.size = kShipSize, .centre = {0, 0.4f, 0}}).WithSurface(0, 0.3f);
 
         PlayerMovementController& drive = *player->pMovement;
@@ -216,6 +219,7 @@ void BuildScene(Scene& scene) {
     Object& canvas = AddStage(scene);
     AddSpace(scene);
     AddTeleportPoints(scene);
+    physics::IgnoreLayerCollision(kShipLayer, kLimitLayer);
 
     AddSounds(scene);
     common::AddInputController<Game>(scene, controls::InputControlsSpace);
