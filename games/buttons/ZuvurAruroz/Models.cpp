@@ -97,7 +97,8 @@ ShipParts AddShipModel(Object& slot, int seat, Detail detail) {
     }
     parts.thrusters = thrusters;
 
-    for (const float side : kSides) parts.muzzles.push_back(slot.AddChild("Muzzle", {{side * 0.72f * kShipScale, 0, 1.6f}}));
+    for (const float side : kSides)
+        parts.muzzles.push_back(slot.AddChild("Muzzle", {{side * 0.72f * kShipScale, 0, 1.6f}}));
     Object& ring = slot.AddChild("OctoMuzzles");
     for (int i = 0; i < 8; ++i) {
         const float angle = glm::radians(45.0f * static_cast<float>(i));
