@@ -157,7 +157,7 @@ void AddSpace(Scene& scene) {
     const MeshBuilder space(4);
     const float y = kSpaceDepth;
     space.Tile({140, 90}, Matte(Hex(0x161B44)), {{0, y, 0}});
-    AddStarField(space, random, {130, 80}, 240, {{0, y + 0.1f, 0}, kZero, Vec3(1.2f)});
+    AddStarField(space, random, {130, 80}, 420, {{0, y + 0.1f, 0}, kZero, Vec3(1.2f)});
     AddNebula(space, random, Hex(0x8B4FD6), {{-14, y + 0.2f, 4}, kZero, Vec3(0.9f)});
     AddNebula(space, random, Hex(0x2E9FD9), {{15, y + 0.25f, -5}, {0, 60, 0}, Vec3(0.8f)});
     AddNebula(space, random, Hex(0xD94F9A), {{2, y + 0.3f, 12}, {0, 20, 0}, Vec3(0.6f)});
@@ -170,6 +170,13 @@ void AddSpace(Scene& scene) {
     AddMoon(planets, {{6, y, -10}, kZero, Vec3(0.4f)}, Glowing(Hex(0xC9C3E6), 0.3f));
     AddMoon(planets, {{23, y, -6}, kZero, Vec3(0.3f)}, Glowing(Hex(0xE6D3C3), 0.3f));
     AddMoon(planets, {{-23, y, 6.5f}, kZero, Vec3(0.35f)}, Glowing(Hex(0xE6D3C3), 0.3f));
+    // Small rocks drifting far below, so that the dark between the planets is never empty.
+    const MeshBuilder rocks = space.Finer(4);
+    for (int i = 0; i < 14; ++i) {
+        const Vec3 at{random.Float(-26, 26), y, random.Float(-12, 12)};
+        AddMoon(rocks, {at, {0, random.Float(0, 360), 0}, Vec3(random.Float(0.08f, 0.16f))},
+                Paint(Hex(0x6E6A8F), 0.2f));
+    }
     AddScenery(scene, "Space", space.Build());
 }
 
