@@ -112,12 +112,12 @@ void BuildIcon(Scene& scene) {
                              .camera = {.skyTop = Hex(0x161B44), .skyBottom = Hex(0x161B44)},
                              .daylight = {.shadowRadius = 12}});
     ZuvurAruroz::AddSpace(scene);
-    Object& ship = scene.Add("Ship", {{-0.6f, 0, -0.5f}, {0, 35, 0}, Vec3(1.3f)});
+    Object& ship = scene.Add("Ship", {{-0.4f, 0, -0.6f}, {0, 160, 0}, Vec3(1.3f)});
     ZuvurAruroz::AddShipModel(ship, 0, art::Detail::CloseUp);
-    Object& other = scene.Add("Other", {{2.6f, 0, 2.4f}, {0, 215, 0}, Vec3(1.1f)});
+    Object& other = scene.Add("Other", {{2.7f, 0, 2.2f}, {0, 250, 0}, Vec3(1.1f)});
     ZuvurAruroz::AddShipModel(other, 1, art::Detail::CloseUp);
     for (int i = 0; i < 3; ++i) {
-        ZuvurAruroz::AddBulletModel(scene.Add("Shot", {{0.2f + 0.45f * i, 0.35f, 0.6f + 0.65f * i}}), 0);
+        ZuvurAruroz::AddBulletModel(scene.Add("Shot", {{1.2f + 0.5f * i, 0.35f, 0.9f + 0.45f * i}}), 0);
     }
     Object& pickup = scene.Add("Pickup", {{-2.6f, 0, 1.8f}, kZero, Vec3(2)});
     ZuvurAruroz::AddOctoFireModel(pickup);
