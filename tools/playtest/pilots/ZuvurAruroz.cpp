@@ -37,13 +37,32 @@ float Ahead(const PlayerController& ship, Vec3 point) {
 // badly flies in bursts, wherever it happens to face.
 class OrbitPilot : public Pilot {
 protected:
+    // What is on the screen, looked at once a frame.
+    void Look() override {
+        ships_.fill({});
+        for (const Ref<PlayerController>& ship : scene().FindAll<PlayerController>(true)) ships_.at(ship->index) = ship;
+        pickups_.clear();
+        for (const Ref<DoubleFireUpgrade>& pickup : scene().FindAll<DoubleFireUpgrade>()) {
+            pickups_.push_back(pickup->transform().Position());
+        }
+        for (const Ref<OctoFireUpgrade>& pickup : scene().FindAll<OctoFireUpgrade>()) {
+            pickups_.push_back(pickup->transform().Position());
+        }
+        firing_.fill(false);
+        for (const Ref<ZuvurAruroz::Bullet>& bullet : scene().FindAll<ZuvurAruroz::Bullet>()) {
+            for (int seat = 0; seat < kSeats; ++seat) {
+                if (ships_[seat] && bullet->Owner.Get() == &ships_[seat]->transform()) firing_[seat] = true;
+            }
+        }
+    }
+
     void Play(int seat) override {
-        const Ref<PlayerController> ship = ShipOf(seat);
+        const Ref<PlayerController> ship = ships_.at(seat);
         if (Status() != "Play" || !ship || !ship->object().IsActive() || ship->IsStatusEqualsTo(PlayerStatus::Die)) {
             return fingers().Release(seat);
         }
         if (!Tries(seat)) return Wander(seat);
-        const std::optional<Vec3> target = TargetOf(*ship);
+        const std::optional<Vec3> target = TargetOf(seat, *ship);
         if (!target) return fingers().Release(seat);
         const float ahead = Ahead(*ship, *target);
         if (fingers().IsDown(seat)) {
@@ -66,43 +85,31 @@ private:
         }
     }
 
-    Ref<PlayerController> ShipOf(int seat) const {
-        for (const Ref<PlayerController>& ship : scene().FindAll<PlayerController>(true)) {
-            if (ship->index == seat) return ship;
-        }
-        return {};
-    }
-
     // A ship whose shots are in the air hunts; otherwise it goes for a pickup.
-    std::optional<Vec3> TargetOf(const PlayerController& ship) const {
+    std::optional<Vec3> TargetOf(int seat, const PlayerController& ship) const {
         const Vec3 at = ship.transform().Position();
-        bool firing = false;
-        for (const Ref<ZuvurAruroz::Bullet>& bullet : scene().FindAll<ZuvurAruroz::Bullet>()) {
-            if (bullet->Owner.Get() == &ship.transform()) firing = true;
-        }
         std::optional<Vec3> best;
         float nearest = 1e9f;
         const auto consider = [&](Vec3 point) {
             const float distance = Length(Flat(point - at));
             if (distance < nearest) nearest = distance, best = point;
         };
-        if (firing) {
-            for (const Ref<PlayerController>& other : scene().FindAll<PlayerController>()) {
-                if (other.Get() != &ship && other->IsStatusEqualsTo(PlayerStatus::Start)) {
+        if (firing_[seat]) {
+            for (const Ref<PlayerController>& other : ships_) {
+                if (other && other.Get() != &ship && other->object().IsActive() &&
+                    other->IsStatusEqualsTo(PlayerStatus::Start)) {
                     consider(other->transform().Position());
                 }
             }
         } else {
-            for (const Ref<DoubleFireUpgrade>& pickup : scene().FindAll<DoubleFireUpgrade>()) {
-                consider(pickup->transform().Position());
-            }
-            for (const Ref<OctoFireUpgrade>& pickup : scene().FindAll<OctoFireUpgrade>()) {
-                consider(pickup->transform().Position());
-            }
+            for (const Vec3& pickup : pickups_) consider(pickup);
         }
         return best;
     }
 
+    PerSeat<Ref<PlayerController>> ships_;
+    std::vector<Vec3> pickups_;
+    PerSeat<bool> firing_{};
     PerSeat<double> heldSince_{};
     PerSeat<float> holdFor_{};
 };
