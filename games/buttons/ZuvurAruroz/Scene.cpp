@@ -26,9 +26,9 @@ namespace {
 
 // About one turn in two seconds, so that a player can time a press to the heading they want.
 constexpr float kTurnSpeed = 3.2f;
-// At 30 frames a second a driving ship goes 7 a second: across the screen's height in under three seconds, and
+// At 30 frames a second a driving ship goes 8 a second: across the screen's height in under three seconds, and
 // across a wide screen in about four.
-constexpr float kDriveSpeed = 210;
+constexpr float kDriveSpeed = 240;
 // A release stops the ship dead and sends it drifting at 3 a second, slowing as it goes.
 constexpr float kReleasePush = 150;
 constexpr float kShipDrag = 0.8f;
