@@ -38,8 +38,9 @@ constexpr float kShotSpeed = 100;
 constexpr float kBurstSpeed = 5.3f;  // Its muzzles are 1.9 from the ship's centre.
 constexpr float kShotMass = 0.1f;
 
-// Where each seat's ship appears, on the screen, between its corner's control and the middle.
-constexpr PerSeat<Vec2> kSpawnViewport{{{0.3f, 0.27f}, {0.7f, 0.27f}, {0.7f, 0.73f}, {0.3f, 0.73f}}};
+// Where each seat's ship appears, on the screen: on its own side of the middle, and clear of the hint at the middle
+// of its quarter.
+constexpr PerSeat<Vec2> kSpawnViewport{{{0.37f, 0.34f}, {0.63f, 0.34f}, {0.63f, 0.66f}, {0.37f, 0.66f}}};
 
 // Beyond each wrap line, out of sight and out of any ship's reach, a wall that ends the shots that leave the screen.
 constexpr float kWallBeyond = 3.5f;
