@@ -17,6 +17,21 @@ TEST_F(Scuffle, TheMatchOpensPausedAndPlaysAQuarterOfASecondLater) {
     EXPECT_FALSE(Ship(3).buttonParent->IsActive());
 }
 
+TEST_F(Scuffle, ARestartFromThePanelPlaysAgainForAsManyShips) {
+    Start(3);
+    Hit(0);
+    PressBack();
+    RunFor(0.2f);
+    const int loads = SceneLoads();
+    Tap("RestartButton");
+    ASSERT_TRUE(RunUntil([&] { return SceneLoads() > loads; }, 2));
+    RunUntilPlay();
+    EXPECT_EQ(Manager().PlayerCount, 3);
+    EXPECT_TRUE(Ship(2).object().IsActive());
+    EXPECT_FALSE(Ship(3).object().IsActive());
+    EXPECT_EQ(Manager().Scores[0], 5) << "a fresh match";
+}
+
 TEST_F(Scuffle, TheStartHintShowsForAboutFourSecondsOnlyForThePlayingSeats) {
     Launch(2, 2);
     ASSERT_TRUE(RunUntil([] { return Status() == "Play"; }, 1));
