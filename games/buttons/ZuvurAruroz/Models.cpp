@@ -161,7 +161,6 @@ void AddSpace(Scene& scene) {
     AddNebula(space, random, Hex(0x8B4FD6), {{-14, y + 0.2f, 4}, kZero, Vec3(0.9f)});
     AddNebula(space, random, Hex(0x2E9FD9), {{15, y + 0.25f, -5}, {0, 60, 0}, Vec3(0.8f)});
     AddNebula(space, random, Hex(0xD94F9A), {{2, y + 0.3f, 12}, {0, 20, 0}, Vec3(0.6f)});
-    AddNebula(space, random, Hex(0x3FC7A0), {{-3, y + 0.35f, -13}, {0, 80, 0}, Vec3(0.55f)});
     // Half sunk in the dark, as seen from far above; the planets sit along the edges, clear of the corners.
     const MeshBuilder planets = space.Finer(8);
     AddRingedPlanet(planets, Hex(0xFF9F6B), {{-14.5f, y + 1.2f, -1.5f}, {0, 30, 0}, Vec3(0.8f)});
