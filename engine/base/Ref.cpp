@@ -41,6 +41,11 @@ Tracked::~Tracked() {
     lives.freeSlots.push_back(life_.slot);
 }
 
+std::size_t Tracked::LiveCount() {
+    const Lives& lives = AllLives();
+    return lives.generations.size() - 1 - lives.freeSlots.size();
+}
+
 void ThrowDeadRef(const char* where, bool wasSet) {
     std::string_view type = where;
     type = type.substr(type.rfind("T = ") + 4);

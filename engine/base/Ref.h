@@ -23,6 +23,8 @@ public:
     Tracked& operator=(const Tracked&) = delete;
 
     LifeId Life() const { return life_; }
+    // How many are alive now: objects, components, subscriptions and the rest.
+    static std::size_t LiveCount();
 
 protected:
     ~Tracked();

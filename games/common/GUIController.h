@@ -18,6 +18,17 @@ public:
     float resumeVolume = 1;
 
 protected:
+    // The draw banner pops up with its particles and the game's `draw` clip, and shrinks away 2 s later.
+    static Routine ShowDrawBanner(Ref<Object> banner, Ref<Object> particles) {
+        Sounds().PlayOnce(Clips::draw, 0.3f);
+        banner->SetLocalScale(0);
+        particles->SetActive(true);
+        tween::Scale(*banner, 1.0f, 0.25f);
+        co_await Seconds(2);
+        tween::Scale(*banner, 0.0f, 0.25f);
+        particles->SetActive(false);
+    }
+
     static typename Game::GameManager& Manager() { return *Game::GameManager::Instance(); }
     static typename Game::SoundController& Sounds() { return *Game::SoundController::Instance(); }
 

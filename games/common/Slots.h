@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "games/common/Game.h"
+#include "games/common/SeatMovement.h"
 
 namespace kb::common {
 
@@ -17,6 +20,22 @@ PerSeat<Ref<typename Game::PlayerController>> AddSlots(Scene& scene, const PerSe
         Object& slot = parent.AddChild(fmt::format("Player{}", seat + 1), poses[seat]);
         players[seat] = slot.Add<typename Game::PlayerController>();
         players[seat]->TakeSeat(seat);
+    }
+    return players;
+}
+
+// The slots of a game whose seats each drive a body with one control: each has its body, its movement and physics
+// controllers, and a cover of the canvas, "Seat1" to "Seat4", for its control and whatever comes and goes with it.
+template <class Game>
+PerSeat<Ref<typename Game::PlayerController>> AddDrivenSlots(Scene& scene, Object& canvas, const PerSeat<Pose>& poses,
+                                                             const BodySettings& body) {
+    const PerSeat<Ref<typename Game::PlayerController>> players = AddSlots<Game>(scene, poses);
+    for (const auto& player : players) {
+        Object& slot = player->object();
+        slot.Add<RigidBody>(body);
+        player->pMovement = AddSeatMovement<Game, typename Game::PlayerMovementController>(slot, player->index);
+        player->pPhysics = slot.Add<typename Game::PlayerPhysicsController>();
+        player->buttonParent = ui::AddCover(canvas, fmt::format("Seat{}", player->index + 1));
     }
     return players;
 }

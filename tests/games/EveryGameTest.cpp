@@ -1,5 +1,8 @@
 // What must hold for every game in the build. `ctest -R Game07` runs it for one.
 
+#include <fstream>
+
+#include "core/GameSettings.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/commands/Match.h"
 #include "tools/playtest/commands/Monkey.h"
@@ -46,6 +49,69 @@ TEST_P(EveryGame, SurvivesTheMonkey) {
     const MonkeyResult monkey = RunMonkey({}, {.game = GetParam(), .seconds = 90});
     EXPECT_TRUE(monkey.reachedMenu);
     EXPECT_EQ(monkey.errors, 0);
+}
+
+// Resident memory, from the kernel's count of pages.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096 / (1 << 20);
+}
+
+class OneRun : public GameTest {
+protected:
+    // From a game's pause panel, or its end panel if the match is over by then.
+    void TapNextGame() {
+        for (int attempt = 0; attempt < 3 && !ShowsButton("NextGameButton"); ++attempt) {
+            if (!IsOver()) PressBack();
+            RunFor(0.5f);
+        }
+        Tap("NextGameButton");
+        RunFor(0.5f);
+    }
+};
+
+// Each game is played for a while and left through the next game's button, so that whatever one leaves behind
+// meets the next, and the sum of it the menu at the end.
+TEST_F(OneRun, WalksThroughEveryGameAndLeavesNothingBehind) {
+    const std::vector<int> games = BuiltGames();
+    ASSERT_TRUE(ReturnToMenu());
+    const GameSettings& settings = *GameSettings::Instance();
+    const float effects = settings.mainGameVolume;
+    const float music = settings.mainMusicVolume;
+    const float frame = time::TargetFrameDuration();
+    const std::size_t livesInMenu = Tracked::LiveCount();
+    const double memoryInMenu = ResidentMegabytes();
+
+    OpenPopup(games.front());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const int game = games[i];
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        ChoosePlayers(game, 2 + static_cast<int>(i % 3));
+        PilotOn();
+        RunFor(8);
+        PilotOff();
+        if (i + 1 == games.size()) break;
+        if (games[i + 1] == game + 1) {
+            TapNextGame();
+        } else {
+            OpenPopup(games[i + 1]);
+        }
+    }
+    ASSERT_TRUE(ReturnToMenu());
+    RunFor(2);
+
+    EXPECT_EQ(time::Scale(), 1);
+    EXPECT_EQ(time::PhysicsStep(), time::kDefaultPhysicsStep);
+    EXPECT_EQ(time::TargetFrameDuration(), frame);
+    EXPECT_EQ(settings.mainGameVolume, effects);
+    EXPECT_EQ(settings.mainMusicVolume, music);
+    EXPECT_LE(Tracked::LiveCount(), livesInMenu) << "objects, components or subscriptions outlived their games";
+    EXPECT_LT(ResidentMegabytes() - memoryInMenu, 64) << "megabytes kept after all the games";
+    std::printf("after %zu games: %+ld lives, %+.0f MB resident\n", games.size(),
+                static_cast<long>(Tracked::LiveCount()) - static_cast<long>(livesInMenu),
+                ResidentMegabytes() - memoryInMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(BuiltGames()),

@@ -62,7 +62,7 @@ Routine GUIController::GameOverRoutine(Ref<PlayerController> winner) {
     co_await Seconds(0.5f);
     if (IsDraw()) {
         Sounds().PlayOnce(Clips::draw, 0.5f);
-        StartRoutine(StartDrawYazi());
+        StartRoutine(ShowDrawBanner(DrawYazisi, DrawPartical));
     } else {
         Sounds().PlayOnce(Clips::victory, 0.5f);
         Manager().ToggleConfettis(true);
@@ -83,16 +83,6 @@ bool GUIController::IsDraw() {
         if (!drawTime) return false;
     }
     return true;
-}
-
-Routine GUIController::StartDrawYazi() {
-    Sounds().PlayOnce(Clips::draw, 0.3f);
-    DrawYazisi->SetLocalScale(0);
-    DrawPartical->SetActive(true);
-    tween::Scale(*DrawYazisi, 1.0f, 0.25f);
-    co_await Seconds(2);
-    tween::Scale(*DrawYazisi, 0.0f, 0.25f);
-    DrawPartical->SetActive(false);
 }
 
 }  // namespace kb::Memory

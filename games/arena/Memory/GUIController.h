@@ -24,7 +24,6 @@ public:
 
     void StartButtonPressed(int nrPlayers) override;
     Routine StartCountDown(int nrPlayers);
-    Routine StartDrawYazi();
 
 protected:
     void OnEnable() override;

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include "art/ui/SeatWidgets.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/ui/Canvas.h"
 #include "games/common/MatchGUI.h"
-#include "games/common/SeatMovement.h"
 #include "games/common/Slots.h"
 
 // Builds what every button battle's scene has.
@@ -25,14 +20,8 @@ struct SeatSettings {
 // The game goes on to give each its collider and its vehicle, and all of them their buttons.
 template <class Game>
 Seats<Game> AddSeats(Scene& scene, Object& canvas, const SeatSettings& settings) {
-    const Seats<Game> players = common::AddSlots<Game>(scene, settings.poses);
+    const Seats<Game> players = common::AddDrivenSlots<Game>(scene, canvas, settings.poses, settings.body);
     for (const auto& player : players) {
-        Object& slot = player->object();
-        slot.Add<RigidBody>(settings.body);
-        player->pMovement = common::AddSeatMovement<Game, typename Game::PlayerMovementController>(slot, player->index);
-        player->pPhysics = slot.Add<typename Game::PlayerPhysicsController>();
-
-        player->buttonParent = ui::AddCover(canvas, fmt::format("Seat{}", player->index + 1));
         const art::Hearts hearts = art::AddHearts(*player->buttonParent, player->index, settings.lives);
         player->healthGos.icons = hearts.icons;
         player->scoreText = hearts.count;

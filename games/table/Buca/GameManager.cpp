@@ -47,15 +47,6 @@ void GameManager::ActivatePlayers(int nrPlayer) {
     }
 }
 
-void GameManager::DeactivatePlayers() {
-    for (const Ref<PlayerController>& player : Players) {
-        player->NotMyTurn();
-        player->transform().SetLocalScale(0);
-        player->object().SetActive(false);
-        player->buttons->SetActive(false);
-    }
-}
-
 void GameManager::NextTurn() {
     currentIndex = currentPlayer->index;
     nextIndex = SlotAfter(currentIndex);
@@ -117,6 +108,10 @@ Routine GameManager::WaitABitBeforeNextTurn(Ref<PlayerController> stoppedPlayer)
         !stoppedPlayer->pPhysics->isInFinalHole) {
         NextTurn();
     }
+}
+
+void GameManager::DeactivatePlayers() {
+    DeactivateAndShrinkPlayers();
 }
 
 }  // namespace kb::Buca

@@ -24,15 +24,6 @@ void GameManager::SetTurn(int index) {
     currentPlayer->MyTurn();
 }
 
-void GameManager::DeactivatePlayers() {
-    for (const Ref<PlayerController>& player : Players) {
-        player->NotMyTurn();
-        player->transform().SetLocalScale(0);
-        player->object().SetActive(false);
-        player->buttons->SetActive(false);
-    }
-}
-
 void GameManager::ActivatePlayers(int nrPlayer) {
     board->isGameEnded = false;
     board->CleanPuckCount();
@@ -65,6 +56,10 @@ void GameManager::PlayConfettiFX(bool play) {
 void GameManager::EndInADraw() {
     if (!DecideFor({})) return;
     SetStatusTo(GameStatus::End);
+}
+
+void GameManager::DeactivatePlayers() {
+    DeactivateAndShrinkPlayers();
 }
 
 }  // namespace kb::Connect

@@ -119,14 +119,8 @@ Routine GUIController::NewRoundRoutine() {
     touchEngel = false;
 }
 
-Routine GUIController::DrawRoutine() {
-    Sounds().PlayOnce(Clips::draw, 0.3f);
-    DrawYazisi->SetLocalScale(0);
-    DrawPartical->SetActive(true);
-    tween::Scale(*DrawYazisi, 1.0f, 0.25f);
-    co_await Seconds(2);
-    tween::Scale(*DrawYazisi, 0.0f, 0.25f);
-    DrawPartical->SetActive(false);
+void GUIController::StartDrawYazi() {
+    StartRoutine(ShowDrawBanner(DrawYazisi, DrawPartical));
 }
 
 Routine GUIController::GameOverRoutine(Ref<PlayerController> winner) {

@@ -36,7 +36,7 @@ public:
     float celebrationTime = 4;
 
     void StartNewRoundBanner() { StartRoutine(NewRoundRoutine()); }
-    void StartDrawYazi() { StartRoutine(DrawRoutine()); }
+    void StartDrawYazi();
 
 protected:
     void OnWake() override;
@@ -54,7 +54,6 @@ protected:
 
 private:
     Routine NewRoundRoutine();
-    Routine DrawRoutine();
     Routine HideHint();
     void CameraToDefault();
 };

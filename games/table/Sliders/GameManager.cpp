@@ -69,15 +69,6 @@ void GameManager::ActivatePlayers(int nrPlayer) {
     movement->MoveCameraToStart();
 }
 
-void GameManager::DeactivatePlayers() {
-    for (const Ref<PlayerController>& player : Players) {
-        player->NotMyTurn();
-        player->transform().SetLocalScale(0);
-        player->object().SetActive(false);
-        player->buttons->SetActive(false);
-    }
-}
-
 void GameManager::SetTurn(int index) {
     currentPlayer->NotMyTurn();
     currentPlayer = Players.at(index);
@@ -215,6 +206,10 @@ void GameManager::PlayConfettiFX(int index, Ref<PlayerController> pc) {
 
 void GameManager::StopAllPlayers() {
     for (const Ref<PlayerController>& player : Players) player->pPhysics->body->SetVelocity(kZero);
+}
+
+void GameManager::DeactivatePlayers() {
+    DeactivateAndShrinkPlayers();
 }
 
 }  // namespace kb::Sliders

@@ -41,6 +41,16 @@ public:
     }
 
 protected:
+    // The other way off, for the games whose players grow back in: each also loses its turn highlight and its size.
+    void DeactivateAndShrinkPlayers() {
+        for (const auto& player : this->Players) {
+            player->NotMyTurn();
+            player->transform().SetLocalScale(0);
+            player->object().SetActive(false);
+            player->buttons->SetActive(false);
+        }
+    }
+
     void OnStart() override {
         currentPlayer = this->Players.front();
         if (!movement) movement = this->scene().template Find<typename Game::MovementController>();

@@ -27,24 +27,24 @@ constexpr float kRocketRadius = 0.6f;
 constexpr float kStopperRadius = 0.5f;
 constexpr float kPlanetReach = 1.9f;
 // Slow enough to see a gap coming, and to make a straight dash through four belts a gamble.
-constexpr float kRocketSpeed = 3.2f;
+constexpr float kRocketSpeed = 2.0f;
 
 // The rings, inside out. The inner ones turn faster, so that their gaps come round more often.
 const std::vector<Belt> kBelts{
-    {.objCount = 10,
+    {.objCount = 12,
      .distance = 4.4f,
      .beltThickness = 0.6f,
      .objSpeed = 40,
      .clockWise = true,
      .objScaleFactor = 0.8f},
-    {.objCount = 17, .distance = 7, .beltThickness = 1.2f, .objSpeed = 26, .clockWise = false, .objScaleFactor = 0.8f},
-    {.objCount = 11,
+    {.objCount = 20, .distance = 7, .beltThickness = 1.2f, .objSpeed = 26, .clockWise = false, .objScaleFactor = 0.8f},
+    {.objCount = 15,
      .distance = 9.6f,
      .beltThickness = 1.4f,
      .objSpeed = 19,
      .clockWise = true,
      .objScaleFactor = 0.8f},
-    {.objCount = 13,
+    {.objCount = 17,
      .distance = 12.2f,
      .beltThickness = 1.4f,
      .objSpeed = 14,
@@ -160,7 +160,7 @@ void AddBelts(Scene& scene) {
     level.belts = kBelts;
     // Three rocks for every two mines: a rocket that never waits seldom gets through.
     for (int kind = 0; kind < kMeteorKinds; ++kind) level.meteorList.push_back(Meteor(kind));
-    level.meteorList.insert(level.meteorList.end(), 2, Mine());
+    level.meteorList.insert(level.meteorList.end(), 3, Mine());
     std::vector<float> radii;
     for (const Belt& belt : kBelts) radii.push_back(belt.distance);
     AddOrbitTracks(scene, radii);

@@ -95,12 +95,6 @@ private:
     std::vector<Vec2> pucks_;
 };
 
-Vec3 Turned(Vec3 direction, float degrees) {
-    const float angle = Radians(degrees);
-    return {std::cos(angle) * direction.x - std::sin(angle) * direction.z, 0,
-            std::sin(angle) * direction.x + std::cos(angle) * direction.z};
-}
-
 // Plays the hole straight when it can see it, and otherwise by the point from which it can. A seat that plays badly
 // just knocks its puck roughly towards the hole.
 class PuckPuttPilot : public Pilot {
@@ -130,10 +124,10 @@ protected:
         const float distance = Length(Flat(target - puck));
         float pull = 0;
         if (Tries(seat)) {
-            direction = Turned(direction, dice().Float(-1.5f, 1.5f));
+            direction = AngleAxis(dice().Float(-1.5f, 1.5f), kUp) * direction;
             pull = PullFor(distance * dice().Float(0.95f, 1.05f) + overshoot_);
         } else {
-            direction = Turned(direction, dice().Float(-35, 35));
+            direction = AngleAxis(dice().Float(-35, 35), kUp) * direction;
             pull = dice().Float(2, 10);
         }
         flickSeat_ = seat;

@@ -31,12 +31,6 @@ int ZoneAt(float distanceFromMiddle) {
     return value;
 }
 
-Vec3 Turned(Vec3 direction, float degrees) {
-    const float angle = Radians(degrees);
-    return {std::cos(angle) * direction.x - std::sin(angle) * direction.z, 0,
-            std::sin(angle) * direction.x + std::cos(angle) * direction.z};
-}
-
 // Aims at the middle of the target. The favoured seat judges the strength well; the others misjudge it by a lot.
 class ChairCurlingPilot : public Pilot {
 protected:
@@ -61,11 +55,11 @@ protected:
         const bool overTheRamp = manager->currentRound == 1;
         float pull = 0;
         if (Tries(seat)) {
-            direction = Turned(direction, dice().Float(-0.8f, 0.8f));
+            direction = AngleAxis(dice().Float(-0.8f, 0.8f), kUp) * direction;
             pull = PullFor(Length(Flat(target - chair)) * dice().Float(0.97f, 1.03f), overTheRamp);
         } else {
             // Mostly too hard, now and then too soft, and never quite straight.
-            direction = Turned(direction, dice().Float(-10, 10));
+            direction = AngleAxis(dice().Float(-10, 10), kUp) * direction;
             pull = PullFor(Length(Flat(target - chair)), overTheRamp) * dice().Float(0.85f, 1.3f);
         }
         flickSeat_ = seat;

@@ -58,7 +58,9 @@ protected:
         const float sweep = DeltaAngle(lastError_[seat], error) / std::max(time::Delta(), 1e-3f);
         lastError_[seat] = error;
         // Where the barrel will point when the finger lands, give or take a person's timing.
-        const float soon = error + sweep * (time::Delta() + dice().Float(-0.03f, 0.03f));
+        // Between equals, nerves show: the finger is a little less sure.
+        const float timing = AllTry() ? 0.06f : 0.03f;
+        const float soon = error + sweep * (time::Delta() + dice().Float(-timing, timing));
         // Against careless players, a favoured seat takes a near ball as the wide target it is.
         const float width =
             AllTry() ? 3.0f : Degrees(std::atan2(0.6f * Virazoru::kBallRadius, std::max(Length(toTank), 1.0f)));

@@ -29,7 +29,8 @@ protected:
         obstacles_.clear();
         for (const Ref<BeltObject>& meteor : scene().FindAll<BeltObject>()) {
             const float turn = meteor->rotationClockwise ? meteor->orbitSpeed : -meteor->orbitSpeed;
-            obstacles_.push_back({meteor->transform().Position(), turn});
+            const bool isMine = static_cast<bool>(meteor->object().GetInChildren<VuduriRivi::BasicBeltObject>());
+            obstacles_.push_back({meteor->transform().Position(), turn, isMine});
         }
     }
 
@@ -42,23 +43,27 @@ protected:
         }
         if (!Reacts(seat, 0.1f)) return;
         const PlayerController& rocket = *GameManager::Instance()->Players[seat];
-        fingers().Hold(seat, IsClear(rocket, 1, 1.1f) || !IsClear(rocket, -1, 0.5f));
+        // Rocks only wear the shield down: a player who still has most of it ploughs on through them.
+        const bool braveRocks = rocket.lifeCount > 2;
+        fingers().Hold(seat, IsClear(rocket, 1, 0.7f, braveRocks) || !IsClear(rocket, -1, 0.5f, braveRocks));
     }
 
 private:
     struct Obstacle {
         Vec3 position;
         float degreesPerSecond;  // About the planet.
+        bool isMine;
     };
 
     // Whether flying that way (1 on, -1 back) for so long keeps the rocket clear of where the belts will be.
-    bool IsClear(const PlayerController& rocket, float way, float seconds) const {
+    bool IsClear(const PlayerController& rocket, float way, float seconds, bool braveRocks) const {
         constexpr float kMargin = 1.6f;
         const Vec3 start = rocket.transform().Position();
         const Vec3 ahead = rocket.transform().Forward() * way * rocket.pMovement->moveSpeed;
         for (float t = 0; t <= seconds; t += 0.1f) {
             const Vec3 at = start + ahead * t;
             for (const Obstacle& obstacle : obstacles_) {
+                if (braveRocks && !obstacle.isMine) continue;
                 const Vec3 then = AngleAxis(obstacle.degreesPerSecond * t, kUp) * obstacle.position;
                 if (Length(then - at) < kMargin) return false;
             }

@@ -34,13 +34,20 @@ class RooftopPilot : public Pilot {
 protected:
     void Play(int seat) override {
         const Ref<PlayerController> driver = DriverOf(seat);
-        if (!driver || !driver->IsStatusEqualsTo(PlayerStatus::Play)) return fingers().Release(seat);
+        if (!driver || !driver->IsStatusEqualsTo(PlayerStatus::Play)) {
+            spinningSince_[seat] = time::Now();
+            return fingers().Release(seat);
+        }
         if (!Reacts(seat, 0.2f)) return;
         // Now and then a good driver looks away for a moment too long, unless it alone is trying.
         if (Tries(seat) && !IsFavoured(seat) && dice().Chance(0.03f))
             lapseUntil_[seat] = time::Now() + dice().Float(0.3f, 0.9f);
         if (time::Now() < lapseUntil_[seat]) return;
-        const bool hold = Tries(seat) ? Aims(*driver) : Dawdles(seat);
+        bool hold = Tries(seat) ? Aims(*driver) : Dawdles(seat);
+        // Two cars that spin locked together turn as one, and the other never comes round: after a whole turn of
+        // waiting a person drives out of it.
+        if (hold || driver->pMovement->IsPressed) spinningSince_[seat] = time::Now();
+        if (Tries(seat) && time::Now() - spinningSince_[seat] > 4.5 && StaysOnRoof(*driver)) hold = true;
         hold ? fingers().Hold(seat) : fingers().Release(seat);
     }
 
@@ -54,12 +61,18 @@ private:
         return {};
     }
 
-    bool Aims(const PlayerController& driver) const {
+    static bool StaysOnRoof(const PlayerController& driver) {
         const Transform& car = driver.transform();
         const bool held = driver.pMovement->IsPressed;
-        if (!OnRoof(car.Position() + car.Forward() * (held ? 2.6f : 1.8f), 0.6f)) return false;
-        // Shoved towards the edge: letting go stops the slide.
-        if (!OnRoof(car.Position() + driver.pMovement->body->Velocity() * 0.5f, 0.8f)) return false;
+        // Shoved towards the edge, letting go stops the slide.
+        return OnRoof(car.Position() + car.Forward() * (held ? 2.6f : 1.8f), 0.6f) &&
+               OnRoof(car.Position() + driver.pMovement->body->Velocity() * 0.5f, 0.8f);
+    }
+
+    bool Aims(const PlayerController& driver) const {
+        if (!StaysOnRoof(driver)) return false;
+        const Transform& car = driver.transform();
+        const bool held = driver.pMovement->IsPressed;
         const Vec3 target = Target(driver);
         const float turn = TurnTo(car, target);
         // A little early, since the spin carries on while the finger comes down.
@@ -91,6 +104,7 @@ private:
 
     PerSeat<bool> holding_{};
     PerSeat<double> lapseUntil_{};
+    PerSeat<double> spinningSince_{};
     PerSeat<double> switchAt_{};
 };
 

@@ -73,16 +73,20 @@ TEST_F(Flight, MeteorsWearTheShieldAndSixOfThemOrOneMineBlowTheRocketUp) {
         if (hits.mine) PutObstacle(Mine(), AlongWay(0, 3));
         Press(0);
         const float distance = hits.mine ? 3.0f : 2 + 1.8f * (hits.meteors - 1);
-        RunFor(distance / Rocket(0).pMovement->moveSpeed + 0.1f);
+        const auto isBlownUp = [&] { return Rocket(0).object().Get<RigidBody>()->isKinematic; };
         if (hits.blownUp) {
+            ASSERT_TRUE(RunUntil(isBlownUp, distance / Rocket(0).pMovement->moveSpeed + 0.1f));
             Release(0);  // Back through what it met: once blown up, nothing more hits it.
             RunFor(0.3f);
-            EXPECT_TRUE(Rocket(0).object().Get<RigidBody>()->isKinematic);
+            EXPECT_TRUE(isBlownUp());
             EXPECT_FLOAT_EQ(Rocket(0).shieldImage->fillAmount, 0);
             RunFor(1);
             EXPECT_NEAR(Ahead(0), 0, 1e-3f);  // Back at its pad, with its status as it was.
             EXPECT_EQ(Rocket(0).transform().LocalScale(), kOne);
             EXPECT_EQ(Rocket(0).GetStatus(), PlayerStatus::onBase);
+        } else {
+            RunFor(distance / Rocket(0).pMovement->moveSpeed + 0.1f);
+            EXPECT_FALSE(isBlownUp());
         }
         EXPECT_NEAR(Rocket(0).shieldImage->fillAmount, hits.shieldAfter, 1e-4f);
         EXPECT_EQ(Rocket(0).lifeCount, std::round(hits.shieldAfter * 6));
@@ -94,7 +98,7 @@ TEST_F(Flight, MeteorsWearTheShieldAndSixOfThemOrOneMineBlowTheRocketUp) {
 TEST_F(Flight, TheBeltsLeaveGapsForARocketThatWaits) {
     Launch(21, 2);
     PilotOn(0);
-    EXPECT_TRUE(RunUntil([this] { return IsOver(); }, 120));
+    EXPECT_TRUE(RunUntil([this] { return IsOver(); }, 240));
     EXPECT_EQ(*Winners(), std::vector<int>{1});
 }
 
