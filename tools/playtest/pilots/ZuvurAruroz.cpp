@@ -68,9 +68,11 @@ protected:
         if (fingers().IsDown(seat)) {
             const bool slipped = std::abs(ahead) > 35 || Length(Flat(*target - ship->transform().Position())) < 0.6f;
             if ((slipped && Reacts(seat, 0.1f)) || time::Now() > heldSince_[seat] + 4) fingers().Release(seat);
-        } else if (std::abs(ahead) < 9) {
+        } else if (std::abs(ahead + aimError_[seat]) < 5) {
+            // A person times the press by eye, and is a few degrees out either way.
             fingers().Hold(seat);
             heldSince_[seat] = time::Now();
+            aimError_[seat] = dice().Float(-8, 8);
         }
     }
 
@@ -112,6 +114,7 @@ private:
     PerSeat<bool> firing_{};
     PerSeat<double> heldSince_{};
     PerSeat<float> holdFor_{};
+    PerSeat<float> aimError_{};
 };
 
 void BuildIcon(Scene& scene) {
