@@ -54,9 +54,9 @@ class OneRun : public GameTest {
 protected:
     // From a game's pause panel, or its end panel if the match is over by then.
     void TapNextGame() {
-        for (int attempt = 0; attempt < 3 && !ShowsButton("NextGameButton"); ++attempt) {
-            if (!IsOver()) PressBack();
-            RunFor(0.5f);
+        PressBack();
+        if (!RunUntil([] { return ShowsButton("NextGameButton"); }, 1)) {
+            ASSERT_TRUE(RunUntil([] { return ShowsButton("NextGameButton"); }, 60)) << "neither panel came";
         }
         Tap("NextGameButton");
         RunFor(0.5f);
