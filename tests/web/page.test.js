@@ -318,3 +318,30 @@ test("the page says what it needs: a device on its side, and WebGL 2", async () 
   assert.equal(await page.locator("canvas").count(), 0);
   await without.close();
 });
+
+// Long: set KESTRELBAY_EVERY_GAME to walk through all the games in the build.
+test("every game in the build starts and goes back to the menu", {skip: !process.env.KESTRELBAY_EVERY_GAME}, async t => {
+  const tablet = await open("iPad Pro 11 landscape", {deviceScaleFactor: 1});
+  const {page} = tablet;
+  await reachMenu(tablet);
+  await tap(tablet, "SettingsButton");
+  await tap(tablet, "PrevQualityButton");
+  await tap(tablet, "PrevQualityButton");
+  await tap(tablet, "CloseButton");
+  for (let game = 1; game <= 21; ++game) {
+    await tap(tablet, `Game${game}`);
+    await tap(tablet, `Players${2 + (game % 3)}`);
+    await until(page, "scene", game);
+    await frames(page, 30);
+    await shoot(page, `game-${game}`);
+    // The back key pauses; a game that starts on a panel of its own already offers the way out.
+    if (!(await probe(page, "control:MainMenuButton"))) await page.goBack();
+    await until(page, "control:MainMenuButton");
+    await tap(tablet, "MainMenuButton");
+    await until(page, "scene", menuScene);
+    await until(page, "control:Game1");
+    t.diagnostic(`game ${game} started and was left`);
+  }
+  assert.deepEqual(tablet.errors, []);
+  await tablet.context.close();
+});
