@@ -158,8 +158,9 @@ ToyKind Car(Detail detail) {
 ToyKind Drum(Detail detail) {
     const MeshBuilder mesh(Pixels(detail));
     mesh.Cylinder(0.4f, 0.42f, Hex(0xA98BF0));
-    for (const float y : {-0.21f, 0.21f}) mesh.Torus(0.4f, 0.07f, kCream, {{0, y, 0}});
-    mesh.Disc(0.36f, Matte(kWhite), {{0, 0.215f, 0}});
+    for (const float y : {-0.21f, 0.21f}) mesh.Torus(0.4f, 0.07f, Hex(0xFFE500), {{0, y, 0}});
+    mesh.Disc(0.36f, Matte(Hex(0x7B5CE0)), {{0, 0.215f, 0}});
+    mesh.Disc(0.12f, Matte(kCream), {{0, 0.215f + kLayer, 0}});
     for (int i = 0; i < 8; ++i) {
         const float angle = Radians(45.0f * static_cast<float>(i));
         mesh.Capsule({std::cos(angle) * 0.405f, -0.17f, std::sin(angle) * 0.405f},
@@ -190,10 +191,10 @@ void AddTable(Scene& scene) {
     const MeshBuilder mesh(14);
     AddPlankFloor(mesh, {140, 90}, 2.4f, Hex(0xE8B47A), {{0, -6, 0}});
     const Vec2 top{2 * kTableHalfWidth, 2 * kTableHalfDepth};
-    mesh.Slab(RoundedRectangle(top + Vec2(2 * kRimWidth), 2.4f), 1.2f, 0.3f, kTableRim, {{0, 0.35f, 0}});
+    mesh.Slab(RoundedRectangle(top + Vec2(2 * kRimWidth), 2.4f), 1.4f, 0.3f, kTableRim, {{0, -0.05f, 0}});
     mesh.Slab(RoundedRectangle(top, 1.6f), 0.6f, 0.1f, kTableWood, {{0, 0.0f, 0}});
-    mesh.Patch(Superellipse({17, 12.5f}, 4), Matte(kFeltRim), {{0, kLayer, 0}});
-    mesh.Patch(Superellipse({16.3f, 11.8f}, 4), Matte(kFelt), {{0, 2 * kLayer, 0}});
+    mesh.Patch(Superellipse({13.6f, 13.4f}, 4), Matte(kFeltRim), {{0, kLayer, 0}});
+    mesh.Patch(Superellipse({13, 12.8f}, 4), Matte(kFelt), {{0, 2 * kLayer, 0}});
     // The legs show past the table's corners at the widest screens.
     for (const float x : kSides) {
         for (const float z : kSides) {

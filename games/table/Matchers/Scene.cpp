@@ -44,7 +44,7 @@ Object& AddStage(Scene& scene) {
                                  .camera = {.orthographic = true, .nearPlane = 1, .farPlane = 80},
                                  .daylight = {.towardSun = {-0.45f, 0.8f, -0.4f}, .shadowRadius = 34}});
     common::ZoomToFit(stage.camera, common::GroundRectangle(kTableHalfWidth + 0.8f, kTableHalfDepth + 0.8f),
-                      {.edge = 6, .controls = 0});
+                      {.edge = 34, .controls = 0});
     return stage.canvas;
 }
 
@@ -130,18 +130,19 @@ Ref<Animator> AddScoreLight(Object& seat, PlayerController& player, int light) {
 }
 
 Ref<Hatch> AddHatch(Object& seat, int seat_) {
-    Object& object = seat.AddChild("Hatch");
+    // The doors rest at the hatch's own origin, just under the tray's top, and sink into the dark to open.
+    Object& object = seat.AddChild("Hatch", {{0, kTrayTop - 0.08f, 0}});
     Hatch& hatch = object.Add<Hatch>();
     const MeshPtr door = DoorMesh(seat_);
     for (const float side : art::kSides) {
-        Object& part = object.AddChild("Door", {{0, kTrayTop - 0.08f, 0}, {0, side > 0 ? 180.0f : 0, 0}});
+        Object& part = object.AddChild("Door", {kZero, {0, side > 0 ? 180.0f : 0, 0}});
         art::AddModel(part, "Model", door);
         hatch.hatches.push_back(part);
     }
-    Object& cover = object.AddChild("SiyahKesik", {{0, kTrayTop - 0.08f + 2 * art::kLayer, 0}});
+    Object& cover = object.AddChild("SiyahKesik", {{0, 2 * art::kLayer, 0}});
     art::AddModel(cover, "Model", CoverMesh(seat_));
     hatch.SiyahKesik = cover;
-    Object& winner = object.AddChild("SiyahKesik2", {{0, kTrayTop, 0}});
+    Object& winner = object.AddChild("SiyahKesik2", {{0, 0.08f, 0}});
     art::AddModel(winner, "Model", WinnerCoverMesh());
     winner.SetActive(false);
     hatch.SiyahKesik2 = winner;
