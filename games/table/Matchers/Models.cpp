@@ -23,7 +23,7 @@ constexpr Color kLampOff = Hex(0xFFFFFF);
 constexpr float kRimWidth = 1.2f;
 
 float Pixels(Detail detail) {
-    return detail == Detail::CloseUp ? 260 : 90;
+    return detail == Detail::CloseUp ? 260 : 45;
 }
 
 Outline Heart(float size) {
@@ -219,7 +219,7 @@ void AddTable(Scene& scene) {
 
 MeshPtr TrayMesh(int seat) {
     const SeatStyle& style = kSeats.at(seat);
-    const MeshBuilder mesh(60);
+    const MeshBuilder mesh(40);
     const float length = kTrayIn + kTrayOut;
     const float middle = (kTrayIn - kTrayOut) / 2;
     std::vector<Outline> holes{Circle(kHatchRadius, 40)};
@@ -267,7 +267,7 @@ MeshPtr WinnerCoverMesh() {
 
 // White, for its material to colour.
 MeshPtr LampMesh() {
-    const MeshBuilder mesh(80);
+    const MeshBuilder mesh(40);
     mesh.Cap({0.46f, 0.42f, 0.46f}, kUp, 90, Paint(kLampOff, 1, 0.45f));
     return mesh.Build();
 }

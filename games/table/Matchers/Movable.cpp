@@ -96,7 +96,9 @@ void Movable::OnFrame() {
         merkez = scene().FindByName("Center");
         if (merkez) PullToward(merkez->Position());
     }
-    if (IsStatusEqualsTo(MovableState::free)) transform().SetLocalScale(kFreeScale);
+    if (IsStatusEqualsTo(MovableState::free) && transform().LocalScale() != Vec3(kFreeScale)) {
+        transform().SetLocalScale(kFreeScale);
+    }
     if (!DestroyTimeEn && store::GetInt(kMatchGameEndKey) == 1) {
         DestroyTimeEn = true;
         StartRoutine(DestroyTimer());

@@ -31,7 +31,7 @@ constexpr int kToysOfAKind = 4;  // Two pairs of each of the twelve kinds.
 constexpr int kToyLayer = 8;
 
 // Light enough to fling, heavy enough that a toy thrown back out of a slot lands near the middle of the table.
-constexpr BodySettings kToyBody{.mass = 4, .drag = 0.4f, .angularDrag = 0.8f, .continuous = true};
+constexpr BodySettings kToyBody{.mass = 4, .drag = 0.4f, .angularDrag = 0.8f};
 
 // Seats stand at the table's left and right edges: at its corners for three or four, facing each other for two.
 constexpr float kSeatX = 20.5f;
@@ -102,7 +102,7 @@ Template PileTemplate() {
                         const float x =
                             -LevelManager::kPileX + (place % kColumns - 3.5f) * 2.7f + random::Float(-0.5f, 0.5f);
                         const float z = (place / kColumns - 2.5f) * 3.1f + random::Float(-0.5f, 0.5f);
-                        const float y = 3 + random::Float(0, 3);
+                        const float y = 2.2f + random::Float(0, 1.2f);
                         const float heading = random::Float(0, 360);
                         Object& toy =
                             pile.AddChild(fmt::format("Toy{}_{}", kind + 1, copy + 1), {{x, y, z}, {0, heading, 0}});

@@ -1,10 +1,26 @@
 #include "games/table/Matchers/TouchCont.h"
 
+#include <unordered_map>
+
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace kb {
+namespace {
+
+// Every toy asks what a finger's ray meets first; the answer is the same for all of them within one frame.
+std::optional<Hit> FirstUnder(const Camera& camera, const Touch& touch) {
+    static std::int64_t frame = -1;
+    static std::unordered_map<int, std::optional<Hit>> hits;
+    if (std::exchange(frame, time::FrameNumber()) != time::FrameNumber()) hits.clear();
+    const auto known = hits.find(touch.id);
+    if (known != hits.end()) return known->second;
+    return hits[touch.id] = physics::Raycast(camera.ScreenPointToRay(touch.position));
+}
+
+}  // namespace
 
 void TouchCont::OnStart() {
     LockedFingerID = LockedFingerIDilk;
@@ -21,7 +37,7 @@ void TouchCont::OnFrame() {
 }
 
 bool TouchCont::IsUnder(const Touch& touch) const {
-    const std::optional<Hit> hit = physics::Raycast(cam->ScreenPointToRay(touch.position));
+    const std::optional<Hit> hit = FirstUnder(*cam, touch);
     return hit && hit->collider && hit->collider->object().name == object().name;
 }
 
@@ -35,7 +51,7 @@ void TouchCont::Follow(const std::vector<Touch>& touches) {
             continue;
         }
         if (touch.finger != LockedFingerID) continue;
-        if (const std::optional<Hit> hit = physics::Raycast(cam->ScreenPointToRay(touch.position))) {
+        if (const std::optional<Hit> hit = FirstUnder(*cam, touch)) {
             if (hit->collider) log::Info("{}", hit->collider->object().name);
             if (touch.phase == TouchPhase::Moved) log::Info("s2");
         }
