@@ -45,7 +45,7 @@ std::function<void(Object&)> Collides(typename Shape::Settings shape) {
 ToyKind Ball(Detail detail) {
     const MeshBuilder mesh(Pixels(detail));
     mesh.Sphere(0.46f, Hex(0x4EC2ED));
-    for (const Vec3 side : {Vec3{0, 1, 0}, Vec3{0, -1, 0}}) mesh.Cap(Vec3(0.465f), side, 28, kWhite);
+    for (const Vec3& side : {Vec3{0, 1, 0}, Vec3{0, -1, 0}}) mesh.Cap(Vec3(0.465f), side, 28, kWhite);
     mesh.Cap(Vec3(0.466f), {1, 0.2f, 0}, 30, Hex(0xFFE500));
     mesh.Cap(Vec3(0.466f), {-1, 0.2f, 0}, 30, Hex(0xFF5D51));
     return {mesh.Build(), Collides<SphereCollider>({.radius = 0.46f})};
@@ -54,7 +54,7 @@ ToyKind Ball(Detail detail) {
 ToyKind Block(Detail detail) {
     const MeshBuilder mesh(Pixels(detail));
     mesh.Box(Vec3(0.78f), 0.14f, Hex(0x2FD1C0));
-    for (const Vec3 face : {Vec3{0, 1, 0}, Vec3{0, -1, 0}}) {
+    for (const Vec3& face : {Vec3{0, 1, 0}, Vec3{0, -1, 0}}) {
         mesh.At({face * 0.395f, face.y > 0 ? kZero : Vec3{180, 0, 0}}).Patch(Star(0.26f, 0.12f), Matte(kCream));
     }
     for (const float side : kSides) {

@@ -149,7 +149,7 @@ Ref<Hatch> AddHatch(Object& seat, int seat_) {
     return hatch;
 }
 
-void AddSeat(Scene& scene, Object& canvas, PlayerController& player) {
+void AddSeat(Object& canvas, PlayerController& player) {
     const int seat = player.index;
     const art::SeatStyle& style = art::kSeats.at(seat);
     // The celebration finds the confetti by these names.
@@ -249,7 +249,7 @@ void BuildScene(Scene& scene) {
     AddRimPulls(scene);
 
     const PerSeat<Ref<PlayerController>> players = common::AddSlots<Game>(scene, SeatPoses());
-    for (const Ref<PlayerController>& player : players) AddSeat(scene, canvas, *player);
+    for (const Ref<PlayerController>& player : players) AddSeat(canvas, *player);
 
     LevelManager& level = scene.Add("LevelManager").Add<LevelManager>();
     level.AllObjectsPref = PileTemplate();
