@@ -20,7 +20,7 @@ void InputController::OnFrame() {
     const std::vector<Touch>& touches = input::ActiveTouches();
     ForgetLostSlots(touches);
     for (const Touch& touch : touches) {
-        const std::optional<Hit> hit = physics::SphereCast(GetRayFormMousePos(touch), kCastRadius, kCastLength, mask);
+        const std::optional<Hit> hit = Cast(touch);
         const bool picks = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
         if (hit && picks && !DoesCurrentTouchHoldAMovable(touch.id)) Pick(touch, *hit);
         std::optional<TouchSlot>* slot = SlotOf(touch.id);
@@ -28,6 +28,14 @@ void InputController::OnFrame() {
         (*slot)->lastSeen = touch.position;
         if (touch.IsOver()) Release(**slot, hit ? hit->point : kZero, touch.position);
     }
+}
+
+// The toy that the finger's own ray meets, which is the one that will follow the finger; failing that, one just beside
+// the finger, for a finger that lands a little off a toy.
+std::optional<Hit> InputController::Cast(const Touch& touch) const {
+    const Ray ray = GetRayFormMousePos(touch);
+    if (std::optional<Hit> hit = physics::Raycast(ray, kCastLength, mask)) return hit;
+    return physics::SphereCast(ray, kCastRadius, kCastLength, mask);
 }
 
 void InputController::Pick(const Touch& touch, const Hit& hit) {

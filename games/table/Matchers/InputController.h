@@ -44,6 +44,7 @@ protected:
     void OnFrame() override;
 
 private:
+    std::optional<Hit> Cast(const Touch& touch) const;
     void Pick(const Touch& touch, const Hit& hit);
     void Release(TouchSlot& slot, Vec3 hitPoint, Vec2 screen);
     std::optional<TouchSlot>* SlotOf(int touchId);

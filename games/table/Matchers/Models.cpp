@@ -23,7 +23,7 @@ constexpr Color kLampOff = Hex(0xFFFFFF);
 constexpr float kRimWidth = 1.2f;
 
 float Pixels(Detail detail) {
-    return detail == Detail::CloseUp ? 260 : 45;
+    return detail == Detail::CloseUp ? 260 : 34;
 }
 
 Outline Heart(float size) {
@@ -68,7 +68,7 @@ ToyKind StarToy(Detail detail) {
     const MeshBuilder mesh(Pixels(detail));
     mesh.At({{0, 0.14f, 0}}).Slab(Star(0.55f, 0.26f), 0.28f, 0.07f, Hex(0xFFB41F));
     mesh.At({{0, 0.145f, 0}}).Patch(Star(0.3f, 0.14f), Matte(Hex(0xFFE066)));
-    return {mesh.Build(), Collides<CylinderCollider>({.radius = 0.45f, .height = 0.3f})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {0.95f, 0.3f, 0.9f}})};
 }
 
 ToyKind HeartToy(Detail detail) {
@@ -88,7 +88,7 @@ ToyKind Donut(Detail detail) {
         const Vec3 at{std::cos(angle) * 0.3f, 0.2f, std::sin(angle) * 0.3f};
         mesh.Capsule(at, at + Vec3{0.06f, 0, 0.04f * (i % 2 ? 1 : -1)}, 0.025f, sprinkles[i % 4]);
     }
-    return {mesh.Build(), Collides<CylinderCollider>({.radius = 0.5f, .height = 0.36f})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {0.95f, 0.36f, 0.95f}})};
 }
 
 ToyKind Duck(Detail detail) {
@@ -100,7 +100,7 @@ ToyKind Duck(Detail detail) {
     for (const float side : kSides) mesh.Sphere(0.04f, kInk, {{0.36f, 0.3f, side * 0.11f}});
     mesh.Ellipsoid({0.18f, 0.1f, 0.06f}, Hex(0xF2C800), {{-0.08f, 0.06f, 0.3f}});
     mesh.Ellipsoid({0.18f, 0.1f, 0.06f}, Hex(0xF2C800), {{-0.08f, 0.06f, -0.3f}});
-    return {mesh.Build(), Collides<CapsuleCollider>({.radius = 0.3f, .height = 0.9f, .centre = {0.02f, 0.04f, 0}})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {0.9f, 0.6f, 0.62f}, .centre = {0.02f, 0.04f, 0}})};
 }
 
 ToyKind Mushroom(Detail detail) {
@@ -114,7 +114,7 @@ ToyKind Mushroom(Detail detail) {
         mesh.Cap({0.465f, 0.365f, 0.465f}, dir, 13, kWhite, {{0, 0.02f, 0}});
     }
     mesh.Cap({0.465f, 0.365f, 0.465f}, kUp, 14, kWhite, {{0, 0.02f, 0}});
-    return {mesh.Build(), Collides<CylinderCollider>({.radius = 0.45f, .height = 0.78f, .centre = {0, 0.0f, 0}})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {0.88f, 0.78f, 0.88f}})};
 }
 
 ToyKind IceCream(Detail detail) {
@@ -124,7 +124,7 @@ ToyKind IceCream(Detail detail) {
     lying.Sphere(0.27f, Hex(0x9BF0C8), {{0, 0.18f, 0}});
     lying.Sphere(0.2f, Hex(0xFF9BD0), {{0, 0.42f, 0}});
     lying.Sphere(0.07f, Hex(0xFF4F4F), {{0, 0.62f, 0}});
-    return {mesh.Build(), Collides<CapsuleCollider>({.radius = 0.27f, .height = 1.1f, .centre = {-0.05f, 0, 0}})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {1.1f, 0.54f, 0.54f}, .centre = {-0.05f, 0, 0}})};
 }
 
 ToyKind Rocket(Detail detail) {
@@ -138,7 +138,7 @@ ToyKind Rocket(Detail detail) {
             .Box({0.36f, 0.22f, 0.06f}, 0.02f, Hex(0xFF5D51), {{0.2f, 0, 0}});
     }
     lying.Cone(0.14f, 0.18f, 0.1f, 0.02f, kSteel, {{0, -0.34f, 0}});
-    return {mesh.Build(), Collides<CapsuleCollider>({.radius = 0.24f, .height = 1.05f})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {1.05f, 0.45f, 0.45f}})};
 }
 
 ToyKind Car(Detail detail) {
@@ -166,7 +166,7 @@ ToyKind Drum(Detail detail) {
         mesh.Capsule({std::cos(angle) * 0.405f, -0.17f, std::sin(angle) * 0.405f},
                      {std::cos(angle + 0.4f) * 0.405f, 0.17f, std::sin(angle + 0.4f) * 0.405f}, 0.02f, Hex(0xFFE500));
     }
-    return {mesh.Build(), Collides<CylinderCollider>({.radius = 0.45f, .height = 0.5f})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {0.85f, 0.5f, 0.85f}})};
 }
 
 ToyKind Pencil(Detail detail) {
@@ -177,7 +177,7 @@ ToyKind Pencil(Detail detail) {
     lying.Cone(0.03f, 0.01f, 0.06f, 0.0f, kInk, {{0, -0.58f, 0}, {180, 0, 0}});
     lying.Cylinder(0.135f, 0.1f, kSteel, {{0, 0.4f, 0}});
     lying.Cylinder(0.13f, 0.14f, Hex(0xFF8FC8), {{0, 0.51f, 0}});
-    return {mesh.Build(), Collides<CapsuleCollider>({.radius = 0.15f, .height = 1.2f, .centre = {0, 0, 0}})};
+    return {mesh.Build(), Collides<BoxCollider>({.size = {1.2f, 0.28f, 0.28f}})};
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ inline constexpr float kTrayOut = 3.9f;  // From the hatch to the tray's outer e
 inline constexpr float kTrayIn = 6.5f;
 inline constexpr float kTrayHalfDepth = 4.4f;
 
-// A kind of toy: its look, and the collider that stands for it, both at a scale of 1.
+// A kind of toy: its look, and the box or ball that stands for it in the physics, both at a scale of 1.
 struct ToyKind {
     MeshPtr mesh;
     std::function<void(Object&)> addCollider;

@@ -90,7 +90,11 @@ Routine Movable::ThrowRoutine() {
 void Movable::OnFrame() {
     if (teksefer) {
         PullToward(playerPos);
-        if (!std::exchange(isEndPullTimed_, true)) StartRoutine(DestroyObje());
+        // The match is over: the toys pour into the winner's hatch through each other.
+        if (!std::exchange(isEndPullTimed_, true)) {
+            collider->isTrigger = true;
+            StartRoutine(DestroyObje());
+        }
     }
     if (MerkezeGit) {
         merkez = scene().FindByName("Center");

@@ -91,18 +91,21 @@ void BuildToy(Object& toy, const ToyKind& kind, int itemID) {
 Template PileTemplate() {
     return {"bigObjectsPref 2", [kinds = ToyKinds()](Object& pile) {
                 pile.Add<AllObjeSet>();
-                constexpr int kColumns = 8, kRows = 6;
-                std::vector<int> places(kColumns * kRows);
+                // Two layers of toys a little apart, which settle into one heap without starting inside each other.
+                constexpr int kColumns = 6, kRows = 4, kLayers = 2;
+                std::vector<int> places(kColumns * kRows * kLayers);
                 for (int i = 0; i < std::ssize(places); ++i) places[i] = i;
                 random::Game().Shuffle(places);
                 int next = 0;
                 for (int kind = 0; kind < std::ssize(kinds); ++kind) {
                     for (int copy = 0; copy < kToysOfAKind; ++copy) {
                         const int place = places.at(next++);
-                        const float x =
-                            -LevelManager::kPileX + (place % kColumns - 3.5f) * 2.7f + random::Float(-0.5f, 0.5f);
-                        const float z = (place / kColumns - 2.5f) * 3.1f + random::Float(-0.5f, 0.5f);
-                        const float y = 2.2f + random::Float(0, 1.2f);
+                        const int cell = place % (kColumns * kRows), layer = place / (kColumns * kRows);
+                        const float x = -LevelManager::kPileX + (cell % kColumns - 2.5f) * 3.9f +
+                                        (layer - 0.5f) * 1.9f + random::Float(-0.3f, 0.3f);
+                        const float z =
+                            (cell / kColumns - 1.5f) * 4.4f + (layer - 0.5f) * 2.2f + random::Float(-0.3f, 0.3f);
+                        const float y = 2.1f + 3.4f * static_cast<float>(layer);
                         const float heading = random::Float(0, 360);
                         Object& toy =
                             pile.AddChild(fmt::format("Toy{}_{}", kind + 1, copy + 1), {{x, y, z}, {0, heading, 0}});
@@ -118,6 +121,7 @@ Ref<Animator> AddScoreLight(Object& seat, PlayerController& player, int light) {
     Object& model = art::AddModel(lamp, "Lamp", LampMesh());
     const MaterialPtr material = MakeMaterial({.name = "ScoreRenk", .color = player.defColor});
     model.Get<MeshRenderer>()->material = material;
+    model.Get<MeshRenderer>()->castsShadow = false;
     player.ScoreRenk[light] = material;
     static const ClipPtr beat = std::make_shared<AnimationClip>(AnimationClip{
         .length = 0.6f,
@@ -129,18 +133,18 @@ Ref<Animator> AddScoreLight(Object& seat, PlayerController& player, int light) {
         .transitions = {{.to = "Efekt", .when = {If("Efekt")}}, {.to = "Rest", .when = {Unless("Efekt")}}}}));
 }
 
-Ref<Hatch> AddHatch(Object& seat, int seat_) {
+Ref<Hatch> AddHatch(Object& seat, int number) {
     // The doors rest at the hatch's own origin, just under the tray's top, and sink into the dark to open.
     Object& object = seat.AddChild("Hatch", {{0, kTrayTop - 0.08f, 0}});
     Hatch& hatch = object.Add<Hatch>();
-    const MeshPtr door = DoorMesh(seat_);
+    const MeshPtr door = DoorMesh(number);
     for (const float side : art::kSides) {
         Object& part = object.AddChild("Door", {kZero, {0, side > 0 ? 180.0f : 0, 0}});
-        art::AddModel(part, "Model", door);
+        art::AddModel(part, "Model", door).Get<MeshRenderer>()->castsShadow = false;
         hatch.hatches.push_back(part);
     }
     Object& cover = object.AddChild("SiyahKesik", {{0, 2 * art::kLayer, 0}});
-    art::AddModel(cover, "Model", CoverMesh(seat_));
+    art::AddModel(cover, "Model", CoverMesh(number)).Get<MeshRenderer>()->castsShadow = false;
     hatch.SiyahKesik = cover;
     Object& winner = object.AddChild("SiyahKesik2", {{0, 0.08f, 0}});
     art::AddModel(winner, "Model", WinnerCoverMesh());

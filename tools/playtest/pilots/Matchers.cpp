@@ -33,9 +33,11 @@ bool IsInReach(const Movable& toy) {
 // holds, and otherwise for a kind of which two lie in sight; a seat that plays badly grabs whatever is nearest.
 class PairGrabPilot : public Pilot {
 protected:
+    void Look() override { isPlaying_ = Status() == "Play"; }
+
     void Play(int seat) override {
         const Ref<GameManager> manager = GameManager::Instance();
-        if (Status() != "Play" || !manager) return fingers().Lift(seat);
+        if (!isPlaying_ || !manager) return fingers().Lift(seat);
         PlayerController& player = *manager->Players.at(seat);
         Carry& carry = carries_.at(seat);
         if (fingers().IsDown(seat)) return KeepCarrying(seat, player, carry);
@@ -102,6 +104,7 @@ private:
     }
 
     PerSeat<Carry> carries_{};
+    bool isPlaying_ = false;
 };
 
 // Toys of four kinds, heaped before a seat's open hatch.

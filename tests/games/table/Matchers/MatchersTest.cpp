@@ -193,22 +193,23 @@ TEST_F(PairGrab, TheSixthPairWinsOnceAndEverythingLeftIsDrawnAway) {
     EXPECT_TRUE(winner.hatch->SiyahKesik2->IsActive());
 }
 
-TEST_F(PairGrab, AFingerCarriesItsToyAboveTheTable) {
+TEST_F(PairGrab, AFingerCarriesItsToyAboveTheTableAndTheRimSendsItBack) {
     Start(2);
     const Ref<Movable> toy = ToysInReach().front();
     input::PointerDown(1, ScreenOf(toy->transform().Position()));
     RunFrames(2);
     EXPECT_TRUE(toy->IsStatusEqualsTo(MovableState::dragging));
     EXPECT_EQ(TimesHeard("grab"), 1);
-    input::PointerMove(1, ScreenOf({-6, 0, 11}));
+    input::PointerMove(1, ScreenOf({-11, 0, 13}));
     RunFrames(2);
-    EXPECT_TRUE(Near(toy->transform().Position(), {-6, TouchCont::kCarryHeight, 11}, 0.05f));
+    EXPECT_TRUE(Near(toy->transform().Position(), {-11, TouchCont::kCarryHeight, 13}, 0.05f));
     input::PointerUp(1);
     RunFrames(2);
     EXPECT_TRUE(toy->IsStatusEqualsTo(MovableState::free));
     EXPECT_EQ(TimesHeard("drop"), 1);
     RunFor(1.5f);
-    EXPECT_LT(toy->transform().Position().y, 4) << "back on the table";
+    EXPECT_LT(Length(Flat(toy->transform().Position())), 5) << "drawn back from the rim towards the middle";
+    EXPECT_LT(toy->transform().Position().y, 7);
 }
 
 // Each finger keeps its own toy, whichever of them lifts or is cancelled first.
