@@ -82,10 +82,10 @@ void GUIController::PutCameraBack() {
     cam->orthographicSize = defOrthoSize;
 }
 
-// Halfway to the winner's seat, and a little closer, so that the hatch that swallows the heap fills more of the screen.
+// Over the winner's seat, and closer, so that the hatch that swallows the heap and the six lit lights fill the screen.
 void GUIController::LeanTowards(const PlayerController& winner) {
     const Vec3 seat = winner.transform().Position();
-    const Vec3 towards = defCamPosition + Vec3{seat.x, 0, seat.z} * (1 - celebrationZoom);
+    const Vec3 towards{seat.x * celebrationLean, defCamPosition.y, seat.z * celebrationLean};
     tween::Move(cam->transform(), towards, 1.2f).SetEase(Ease::InOutSine);
     tween::CameraSize(*cam, defOrthoSize * celebrationZoom, 1.2f).SetEase(Ease::InOutSine);
 }

@@ -18,7 +18,8 @@ public:
     Ref<Camera> cam;
     Vec3 defCamPosition = kZero;
     float defOrthoSize = 0;
-    float celebrationZoom = 0.8f;  // Of the view's size, as the camera leans towards the winner.
+    float celebrationZoom = 0.55f;  // Of the view's size, as the camera leans towards the winner.
+    float celebrationLean = 0.8f;   // Of the way from the middle of the table to the winner's seat.
 
     void StartButtonPressed(int nrPlayers) override;
 

@@ -258,10 +258,11 @@ MeshPtr CoverMesh(int seat) {
     return mesh.Build();
 }
 
-MeshPtr WinnerCoverMesh() {
+MeshPtr WinnerCoverMesh(int seat) {
     const MeshBuilder mesh(60);
     mesh.Cone(kHatchRadius + 0.1f, kHatchRadius, 0.2f, 0.06f, Hex(0xFFD23F), {{0, 0.1f, 0}});
-    mesh.At({{0, 0.2f + kLayer, 0}}).Patch(Star(1.5f, 0.7f), Matte(kWhite));
+    mesh.At({{0, 0.2f + kLayer, 0}}).Patch(Emblem(seat, 1.45f), Matte(kSeats.at(seat).color));
+    mesh.At({{0, 0.2f + 2 * kLayer, 0}}).Patch(Emblem(seat, 1.1f), Matte(kWhite));
     return mesh.Build();
 }
 

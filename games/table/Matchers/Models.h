@@ -44,7 +44,7 @@ void AddTable(Scene& scene);
 MeshPtr TrayMesh(int seat);
 MeshPtr DoorMesh(int seat);
 MeshPtr CoverMesh(int seat);
-MeshPtr WinnerCoverMesh();
+MeshPtr WinnerCoverMesh(int seat);
 MeshPtr LampMesh();
 MeshPtr SlotGlowMesh(int seat);
 

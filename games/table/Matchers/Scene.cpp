@@ -147,7 +147,7 @@ Ref<Hatch> AddHatch(Object& seat, int number) {
     art::AddModel(cover, "Model", CoverMesh(number)).Get<MeshRenderer>()->castsShadow = false;
     hatch.SiyahKesik = cover;
     Object& winner = object.AddChild("SiyahKesik2", {{0, 0.08f, 0}});
-    art::AddModel(winner, "Model", WinnerCoverMesh());
+    art::AddModel(winner, "Model", WinnerCoverMesh(number));
     winner.SetActive(false);
     hatch.SiyahKesik2 = winner;
     return hatch;

@@ -41,7 +41,7 @@ protected:
         PlayerController& player = *manager->Players.at(seat);
         Carry& carry = carries_.at(seat);
         if (fingers().IsDown(seat)) return KeepCarrying(seat, player, carry);
-        if (!Reacts(seat, Tries(seat) ? 0.9f : 2.0f)) return;
+        if (!Reacts(seat, Tries(seat) ? 1.2f : 2.4f)) return;
         if (!player.IsThereEmptySlot()) return;
 
         const std::vector<Ref<Movable>> toys = scene().FindAll<Movable>();
