@@ -245,6 +245,23 @@ TEST_F(PairGrab, OneFingerLettingGoLeavesAnotherFingersToyWhereItIs) {
     EXPECT_TRUE(touches.touchInfo.empty());
 }
 
+TEST_F(PairGrab, FiveFingersHoldToysAtOnceAndASixthTakesNothing) {
+    Start(4);
+    const std::vector<Ref<Movable>> toys = ToysInReach();
+    ASSERT_GE(toys.size(), 6u);
+    for (int finger = 0; finger < 6; ++finger) {
+        input::PointerDown(finger + 1, ScreenOf(toys[finger]->transform().Position()));
+        RunFrames(1);
+    }
+    RunFrames(1);
+    int dragging = 0;
+    for (int finger = 0; finger < 6; ++finger) dragging += toys[finger]->IsStatusEqualsTo(MovableState::dragging);
+    EXPECT_EQ(dragging, InputController::kTouchSlots);
+    EXPECT_TRUE(toys[5]->IsStatusEqualsTo(MovableState::free));
+    for (int finger = 0; finger < 6; ++finger) input::PointerUp(finger + 1);
+    RunFrames(2);
+}
+
 TEST_F(PairGrab, AFingerWhoseToyHasGoneCanTakeAnother) {
     Start(2);
     const std::vector<Ref<Movable>> toys = ToysInReach();
