@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <array>
+
 #include "art/effects/Bursts.h"
 #include "art/effects/Festive.h"
 #include "art/scenery/Layout.h"
@@ -35,8 +37,10 @@ constexpr BodySettings kToyBody{.mass = 4, .drag = 0.4f, .angularDrag = 0.8f};
 
 // Seats stand at the table's left and right edges: at its corners for three or four, facing each other for two.
 constexpr float kSeatX = 20.5f;
-constexpr float kSeatZ = 8.2f;
+constexpr float kSeatZ = 7.3f;
 constexpr float kDropZoneHeight = 14;
+
+constexpr std::array<const char*, kSeatCount> kConfettiNames{"red", "blue", "green", "Yellow"};
 
 Object& AddStage(Scene& scene) {
     const common::Stage stage =
@@ -157,10 +161,7 @@ void AddSeat(Object& canvas, PlayerController& player) {
     const int seat = player.index;
     const art::SeatStyle& style = art::kSeats.at(seat);
     // The celebration finds the confetti by these names.
-    player.name = seat == 3 ? "Yellow"
-                            : std::string(style.colorName == std::string("Red")    ? "red"
-                                          : style.colorName == std::string("Blue") ? "blue"
-                                                                                   : "green");
+    player.name = kConfettiNames.at(seat);
     player.defColor = Mix(style.shade, art::kInk, 0.55f);
     Object& object = player.object();
     object.layer = kIgnoreCastsLayer;
