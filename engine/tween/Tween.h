@@ -110,6 +110,8 @@ struct Punch {
 };
 Tween PunchScale(Transform& target, float seconds, const Punch& punch);
 Tween PunchPosition(Transform& target, float seconds, const Punch& punch);
+// In degrees about its own axes.
+Tween PunchRotation(Transform& target, float seconds, const Punch& punch);
 
 // Ends where it started.
 struct Shake {

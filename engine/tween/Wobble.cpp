@@ -80,6 +80,9 @@ Tween PunchScale(Transform& target, float seconds, const Punch& punch) {
 Tween PunchPosition(Transform& target, float seconds, const Punch& punch) {
     return Wobble(target, &Pose::position, seconds, Stops(punch, seconds));
 }
+Tween PunchRotation(Transform& target, float seconds, const Punch& punch) {
+    return Wobble(target, &Pose::euler, seconds, Stops(punch, seconds));
+}
 Tween ShakePosition(Transform& target, float seconds, const Shake& shake) {
     return Wobble(target, &Pose::position, seconds, Stops(shake, seconds));
 }
