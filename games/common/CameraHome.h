@@ -11,8 +11,13 @@ struct CameraHome {
     Vec3 defCamRotation;
 
     void Record(Object& camera) { *this = {camera, camera.Position(), camera.Euler()}; }
-    void MoveBack() const { tween::Move(*cam, defCamPosition, 0.5f); }
-    void TurnBack() const { tween::Rotate(*cam, defCamRotation, 1); }
+    // Before the pose is recorded, in a scene's first frame, there is no home to go back to.
+    void MoveBack() const {
+        if (cam) tween::Move(*cam, defCamPosition, 0.5f);
+    }
+    void TurnBack() const {
+        if (cam) tween::Rotate(*cam, defCamRotation, 1);
+    }
 };
 
 }  // namespace kb::common

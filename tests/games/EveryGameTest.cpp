@@ -107,6 +107,24 @@ TEST_F(OneRun, WalksThroughEveryGameAndLeavesNothingBehind) {
                 ResidentMegabytes() - memoryInMenu);
 }
 
+// Fingers and the back key in the scene's very first frame, before anything in it has started.
+class FirstFrame : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstFrame, TakesFingersAndTheBackKeyBeforeTheSceneHasStarted) {
+    OpenPopup(GetParam());
+    ChoosePlayers(GetParam(), 4);
+    for (int seat = 0; seat < 4; ++seat) fingers().Hold(seat);
+    PressBack();
+    RunFor(0.5f);
+    for (int seat = 0; seat < 4; ++seat) fingers().Release(seat);
+    RunFor(2);
+    EXPECT_TRUE(ReturnToMenu());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstFrame, testing::ValuesIn(BuiltGames()),
+                         [](const auto& game) { return fmt::format("Game{:02}", game.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FirstFrame);
+
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(BuiltGames()),
                          [](const auto& game) { return fmt::format("Game{:02}", game.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGame);

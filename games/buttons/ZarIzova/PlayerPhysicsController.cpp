@@ -52,7 +52,8 @@ void PlayerPhysicsController::OnStart() {
 }
 
 void PlayerPhysicsController::MovePressed(bool isActive, const std::string& name) {
-    if (name != playerController->pMovement->ClassName()) return;
+    // A car switched on in this frame has not looked up its parts yet; it cannot be the one named.
+    if (!playerController || name != playerController->pMovement->ClassName()) return;
     moveActive = isActive;
     PlayParticles(object(), isActive);
 }

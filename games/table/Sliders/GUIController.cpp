@@ -85,6 +85,7 @@ void GUIController::OnResumed() {
 }
 
 void GUIController::CameraToDefault() {
+    if (!cam) return;  // The back key in the scene's first frame, before the camera's pose is taken.
     tween::Move(cam->transform(), defCamPosition, 0.5f);
     tween::Rotate(cam->transform(), defCamRotation, 1);
 }
