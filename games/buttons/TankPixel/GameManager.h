@@ -12,6 +12,8 @@ class LevelGenerator;
 // Three lives a tank; the last tank standing wins.
 class GameManager : public buttons::GameManager<Game> {
 public:
+    // This game's name for the state event.
+    static inline Event<GameStatus>& onStatusChanged = onStateChanged;
     static inline Event<std::vector<int>> onScoreChanged;
 
     // The counters that pick each slot's next health icon; they start at `endScore`.
