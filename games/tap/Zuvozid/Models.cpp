@@ -1,0 +1,249 @@
+#include "games/tap/Zuvozid/Models.h"
+
+#include "art/cast/Acts.h"
+#include "art/cast/CastClips.h"
+#include "art/cast/Character.h"
+#include "art/mesh/MeshBuilder.h"
+#include "art/scenery/Colors.h"
+#include "art/scenery/Sky.h"
+#include "engine/physics/Collider.h"
+#include "games/tap/Zuvozid/Level.h"
+#include "games/tap/Zuvozid/Markers.h"
+#include "games/tap/Zuvozid/Obstacle.h"
+#include "games/tap/Zuvozid/Road.h"
+
+namespace kb::Zuvozid {
+
+using namespace art;
+
+namespace {
+
+constexpr float kRunnerScale = 2.4f;
+// The obstacle's own collider starts a little above the road, clear of the sphere that looks across from its middle.
+constexpr float kObstacleClearance = 0.3f;
+constexpr float kObstacleDepth = 6;
+// A marker of the stage's streaming, where the camera's forward ray meets it: behind the course, at the lanes' middle.
+constexpr float kMarkerZ = -12;
+
+constexpr float kSurface = kRoadThickness / 2;
+
+// Pastel icing over the seat's colour, so that each lane reads as its runner's.
+Color RoadColor(int seat) {
+    return Lighter(kSeats.at(seat).color, 0.45f);
+}
+
+void AddRoad(Object& floor, const MeshBuilder& mesh, int seat, bool upper, float from, float to) {
+    const float y = LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface);
+    const float length = from - to;
+    const Vec3 centre{(from + to) / 2, y, 0};
+    Object& road = floor.AddChild(upper ? "UpperRoad" : "LowerRoad", {centre});
+    road.layer = kRoadLayer;
+    road.Add<BoxCollider>({.size = {length, kRoadThickness, kRoadDepth}}).AsTrigger();
+    road.Add<Road>();
+
+    const float facing = upper ? -1.0f : 1.0f;  // Towards the runner.
+    mesh.Box({length, kRoadThickness, kRoadDepth}, 0.5f, Paint(RoadColor(seat), 0.6f), {centre});
+    // Icing along the running side, and sprinkles on it.
+    mesh.Box({length - 0.4f, 0.35f, kRoadDepth + 0.3f}, 0.15f, Matte(kCream),
+             {centre + Vec3{0, facing * (kSurface - 0.1f), 0}});
+    const Color sprinkles[] = {Hex(0xFF5D8F), Hex(0x7BD3F7), Hex(0xFFD84D), Hex(0x9BE37A)};
+    int i = seat;
+    for (float x = from - 3; x > to + 2; x -= 6.5f, ++i) {
+        mesh.Box({1.2f, 0.3f, 0.4f}, 0.1f, Matte(sprinkles[i % 4]),
+                 {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f}, {0, 0, 20.0f * (i % 3 - 1)}});
+    }
+}
+
+// Catches a runner that runs off the end of a road, where the road across goes on.
+void AddGapTrap(Object& stage, int seat, bool upper, float from, float to) {
+    const float y = LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface + 0.5f);
+    Object& trap = stage.AddChild("FallPlane", {{(from + to) / 2, y, 0}});
+    trap.Add<BoxCollider>({.size = {from - to - 1, kRoadThickness + 1, kRoadDepth}}).AsTrigger();
+    trap.Add<FallPlane>();
+}
+
+void AddMarker(Object& stage, std::string name, int layer, float x) {
+    Object& marker = stage.AddChild(std::move(name), {{x, 0, kMarkerZ}});
+    marker.layer = layer;
+    marker.Add<BoxCollider>({.size = {2, 6, 2}}).AsTrigger();
+}
+
+// A checkered arch across every lane. Hidden with its trigger in the stages before the last.
+void AddFinish(Object& stage, float x) {
+    Object& finish = stage.AddChild("FinishCube", {{x, 0, 0}});
+    finish.Add<BoxCollider>({.size = {2, 4 * kLaneSpacing, kRoadDepth + 4}}).AsTrigger();
+    finish.Add<FinishCube>();
+    const MeshBuilder mesh(10);
+    const float height = 4 * kLaneSpacing - 2;
+    for (float y = -height / 2; y < height / 2; y += 2) {
+        for (const float z : {-kRoadDepth / 2 - 1.0f, kRoadDepth / 2 + 1.0f}) {
+            const bool dark = static_cast<int>((y + height) / 2) % 2 == (z > 0 ? 0 : 1);
+            mesh.Box({1.6f, 2, 1.6f}, 0.2f, Matte(dark ? kInk : kWhite), {{0, y + 1, z}});
+        }
+    }
+    AddModel(finish, "Arch", mesh.Build());
+
+    Object& positions = stage.AddChild("FinishPositionsParent", {{x, 0, 0}});
+    positions.Add<FinishPositionsParent>();
+    positions.AddChild("Finish");
+}
+
+void AddClouds(const MeshBuilder& mesh, const StagePlan& plan, float length) {
+    Generator random(static_cast<std::uint64_t>(length * 7 + plan.floors.size()));
+    for (float x = -10; x > -length; x -= random.Float(28, 44)) {
+        const float y = random.Float(-45, 45);
+        AddCloud(mesh.WithoutShadow(), random, {{x, y, -30}, kZero, Vec3(random.Float(1.4f, 2.4f))},
+                 Lighter(plan.tint, 0.7f));
+    }
+}
+
+}  // namespace
+
+float LaneY(int seat) {
+    return (static_cast<float>(seat) - 1.5f) * kLaneSpacing;
+}
+
+StagePlan StartStage() {
+    return {.floors = {{.from = 200, .to = -250, .lowerFrom = 200, .upperFrom = 200}},
+            .finishX = -250,
+            .dropMarkerX = 0,
+            .createMarkerX = -20,
+            .hasDropMarker = false,
+            .tint = Hex(0xFFC4E1)};
+}
+
+std::vector<StagePlan> StageTemplates() {
+    return {
+        // Straight, with obstacles the whole way.
+        {.floors = {{.from = 0, .to = -250, .lowerFrom = 0, .upperFrom = 0}}, .tint = Hex(0xFFC4E1)},
+        // A gap in the upper road.
+        {.floors = {{.from = 0, .to = -110, .lowerFrom = 0, .upperFrom = 0},
+                    {.from = -110, .to = -250, .lowerFrom = -110, .upperFrom = -128}},
+         .tint = Hex(0xC9F0FF)},
+        // A gap in each, the lower one first.
+        {.floors = {{.from = 0, .to = -80, .lowerFrom = 0, .upperFrom = 0},
+                    {.from = -80, .to = -165, .lowerFrom = -96, .upperFrom = -80},
+                    {.from = -165, .to = -250, .lowerFrom = -165, .upperFrom = -181}},
+         .tint = Hex(0xFFF1B8)},
+        // The upper road first, then the lower.
+        {.floors = {{.from = 0, .to = -95, .lowerFrom = 0, .upperFrom = 0},
+                    {.from = -95, .to = -175, .lowerFrom = -95, .upperFrom = -112},
+                    {.from = -175, .to = -250, .lowerFrom = -190, .upperFrom = -175}},
+         .tint = Hex(0xD9FFC9)},
+    };
+}
+
+void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template>& obstacles) {
+    const MeshBuilder mesh(12);
+    const float length = plan.floors.front().from - plan.floors.back().to;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        for (const FloorPlan& part : plan.floors) {
+            Object& floor = stage.AddChild("Floor");
+            // Road 0 is the lower one.
+            AddRoad(floor, mesh, seat, false, part.lowerFrom, part.to);
+            AddRoad(floor, mesh, seat, true, part.upperFrom, part.to);
+            floor.Add<Floor>();
+            if (part.lowerFrom < part.from) AddGapTrap(stage, seat, false, part.from, part.lowerFrom);
+            if (part.upperFrom < part.from) AddGapTrap(stage, seat, true, part.from, part.upperFrom);
+        }
+    }
+    AddClouds(mesh, plan, length);
+    AddModel(stage, "Roads", mesh.Build());
+    if (plan.hasDropMarker) AddMarker(stage, "DropMarker", kDropMarkerLayer, plan.dropMarkerX);
+    AddMarker(stage, "CreateMarker", kCreateMarkerLayer, plan.createMarkerX);
+    AddFinish(stage, plan.finishX);
+
+    Level& level = stage.Add<Level>();
+    level.finishPosParent = stage.FindChild("FinishPositionsParent")->Get<FinishPositionsParent>();
+    level.ObstaclePrefs = obstacles;
+}
+
+Template StageTemplate(StagePlan plan, std::vector<Template> obstacles) {
+    return {"Stage", [plan = std::move(plan), obstacles = std::move(obstacles)](Object& stage) {
+                BuildStage(stage, plan, obstacles);
+            }};
+}
+
+namespace {
+
+struct ObstacleLook {
+    const char* name;
+    Vec2 size;  // Across and up.
+    void (*build)(const MeshBuilder&, Vec2);
+};
+
+void BuildJelly(const MeshBuilder& mesh, Vec2 size) {
+    mesh.Box({size.x, size.y, kObstacleDepth}, 0.8f, Paint(Hex(0xE8326E), 1), {{0, size.y / 2, 0}});
+    mesh.Box({size.x + 0.2f, 0.8f, kObstacleDepth + 0.2f}, 0.35f, Matte(kCream), {{0, size.y - 0.3f, 0}});
+    mesh.Sphere(0.7f, Paint(Hex(0xD0102F), 1), {{0, size.y + 0.5f, 0}});
+}
+
+void BuildCandyCane(const MeshBuilder& mesh, Vec2 size) {
+    for (float z : {-2.0f, 2.0f}) {
+        mesh.Cylinder(size.x / 2.5f, size.y, Matte(kWhite), {{0, size.y / 2, z}});
+        for (float y = 0.6f; y < size.y; y += 1.3f) {
+            mesh.Cylinder(size.x / 2.4f, 0.55f, Matte(Hex(0xE8323C)), {{0, y, z}, {0, 0, 25}});
+        }
+    }
+    mesh.Box({size.x * 0.9f, 1.1f, 4.6f}, 0.4f, Paint(Hex(0xE8323C), 1), {{0, size.y - 0.8f, 0}});
+    mesh.Box({size.x * 0.9f, 1.1f, 4.6f}, 0.4f, Paint(kWhite, 1), {{0, size.y - 2.4f, 0}});
+}
+
+void BuildGumdrops(const MeshBuilder& mesh, Vec2 size) {
+    mesh.Cone(size.x / 2, size.x / 4, size.y * 0.6f, 0.4f, Paint(Hex(0x6B3FA0), 1), {{0, size.y * 0.3f, 0}});
+    mesh.Cone(size.x / 2.6f, 0.3f, size.y * 0.45f, 0.3f, Paint(Hex(0x8E5CD6), 1), {{0, size.y * 0.78f, 0}});
+    for (float z : {-2.2f, 2.2f}) mesh.Sphere(1, Paint(Hex(0xFF9F2E), 1), {{0, 1, z}});
+}
+
+constexpr ObstacleLook kObstacleLooks[] = {
+    {"Jelly", {3, 5}, BuildJelly},
+    {"CandyCane", {2.4f, 5.4f}, BuildCandyCane},
+    {"Gumdrops", {3.4f, 5}, BuildGumdrops},
+};
+
+void BuildObstacle(Object& obstacle, const ObstacleLook& look) {
+    obstacle.layer = kObstacleLayer;
+    const float height = look.size.y - kObstacleClearance;
+    obstacle.Add<BoxCollider>(
+        {.size = {look.size.x, height, kObstacleDepth}, .centre = {0, kSurface + kObstacleClearance + height / 2, 0}});
+    const MeshBuilder mesh(24);
+    look.build(mesh.At({{0, kSurface, 0}}), look.size);
+    AddModel(obstacle, "Model", mesh.Build());
+    obstacle.Add<Obstacle>();
+}
+
+}  // namespace
+
+std::vector<Template> ObstacleTemplates() {
+    std::vector<Template> templates;
+    for (const ObstacleLook& look : kObstacleLooks) {
+        templates.push_back({look.name, [&look](Object& obstacle) { BuildObstacle(obstacle, look); }});
+    }
+    return templates;
+}
+
+Object& AddRunnerModel(Object& slot, int seat) {
+    return AddCharacter(slot, seat,
+                        {.pose = {.scale = Vec3(kRunnerScale)},
+                         .controller = MakeController({{"Idle", clips::Idle()},
+                                                       {"Run", clips::Run(), "IsWalking"},
+                                                       {"Lose", clips::Lose(), "Lose"},
+                                                       {"Win", clips::Win(), "Win"}}),
+                         .ring = false,
+                         .lookUp = 5});
+}
+
+Object& AddRunnerBalloon(Object& slot, int seat) {
+    Object& balloon = slot.AddChild("Balloon");
+    const MeshBuilder mesh(24);
+    const float top = kCharacterHeight * kRunnerScale;
+    mesh.Cylinder(0.06f, 1.6f, Matte(kInk), {{-0.6f, top + 0.6f, 0}});
+    mesh.Ellipsoid({0.75f, 0.9f, 0.75f}, Paint(kSeats.at(seat).color, 1), {{-0.6f, top + 2.1f, 0}});
+    mesh.Sphere(0.18f, Matte(kWhite), {{-0.35f, top + 2.45f, 0.5f}});
+    AddModel(balloon, "Model", mesh.Build());
+    return balloon;
+}
+
+void AddSky(Object&) {}
+
+}  // namespace kb::Zuvozid

@@ -1,0 +1,68 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "games/tap/Zuvozid/GameManager.h"
+#include "games/tap/Zuvozid/Obstacle.h"
+#include "games/tap/Zuvozid/PlayerController.h"
+#include "games/tap/Zuvozid/PlayerMovementController.h"
+#include "games/tap/Zuvozid/Road.h"
+#include "tools/playtest/Pilot.h"
+
+namespace kb::playtest {
+namespace {
+
+using Zuvozid::GameManager;
+using Zuvozid::PlayerController;
+using Zuvozid::PlayerStatus;
+
+// One road of a lane as a runner sees it: where its surface is, and which way is down for a runner on it.
+struct Side {
+    float surface;
+    float down;  // -1 below the surface, +1 above it.
+};
+
+bool HasRoad(const Side& side, float x) {
+    const Ray ray{{x, side.surface - side.down * 2, 0}, {0, side.down, 0}};
+    return physics::Raycast(ray, 5, MaskOf(Zuvozid::kRoadLayer)).has_value();
+}
+
+// An obstacle on that side between the two x, of which `from` is the nearer.
+bool HasObstacle(Scene& scene, const Side& side, float from, float to) {
+    const float y = side.surface - side.down * 2.5f;
+    for (const Ref<Zuvozid::Obstacle>& obstacle : scene.FindAll<Zuvozid::Obstacle>()) {
+        const render::Bounds bounds = obstacle->collider->WorldBounds();
+        if (bounds.low.y <= y && y <= bounds.high.y && bounds.low.x <= from && to <= bounds.high.x) return true;
+    }
+    return false;
+}
+
+// Looks down its own road for an obstacle or a gap, and flips to the other road before it gets there if that road
+// goes on past where the flip lands. A runner that is stuck flips as soon as it notices. A seat that plays badly looks
+// only a little way ahead, and notices late.
+class RunRacePilot : public Pilot {
+protected:
+    void Play(int seat) override {
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (Status() != "Play" || !manager) return;
+        const PlayerController& runner = *manager->Players[seat];
+        if (!runner.object().IsActive() || !runner.currentRoad || runner.pMovement->isJumping) return;
+        if (!Tries(seat) && !Reacts(seat, 0.45f)) return;
+        const Vec3 at = runner.transform().Position();
+        const Side own{at.y, -runner.transform().Up().y};
+        const Zuvozid::Road& across = *runner.currentRoad->owner->GetOtherSibling(*runner.currentRoad);
+        const Side other{across.GetClosestPointTo(at).y, -own.down};
+
+        const float lookAhead = Tries(seat) ? 13.0f : 5.0f;
+        const bool stuck = runner.IsStatusEqualsTo(PlayerStatus::Waiting);
+        bool danger = stuck || HasObstacle(scene(), own, at.x, at.x - lookAhead);
+        for (float ahead = 2; !danger && ahead <= lookAhead; ahead += 2) danger = !HasRoad(own, at.x - ahead);
+        if (!danger) return;
+        const float landing = at.x - 5;
+        const bool safe = HasRoad(other, landing) && HasRoad(other, landing - 6);
+        if (safe || stuck) fingers().Tap(seat);
+    }
+};
+
+const Registration registration({.game = 15, .pilot = Make<RunRacePilot>});
+
+}  // namespace
+}  // namespace kb::playtest
