@@ -97,6 +97,21 @@ void AddClouds(const MeshBuilder& mesh, const StagePlan& plan, float length) {
     }
 }
 
+// Roads are cut into floors no longer than this, which the casts meet reliably. A floor's first piece keeps its gap.
+constexpr float kLongestFloor = 90;
+
+std::vector<FloorPlan> Pieces(const FloorPlan& plan) {
+    std::vector<FloorPlan> pieces;
+    const int count = static_cast<int>(std::ceil((plan.from - plan.to) / kLongestFloor));
+    const float length = (plan.from - plan.to) / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float from = plan.from - length * static_cast<float>(i);
+        const float to = i == count - 1 ? plan.to : from - length;
+        pieces.push_back(i == 0 ? FloorPlan{from, to, plan.lowerFrom, plan.upperFrom} : FloorPlan{from, to, from, from});
+    }
+    return pieces;
+}
+
 }  // namespace
 
 float LaneY(int seat) {
@@ -137,7 +152,8 @@ void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template
     const MeshBuilder mesh(12);
     const float length = plan.floors.front().from - plan.floors.back().to;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        for (const FloorPlan& part : plan.floors) {
+        for (const FloorPlan& whole : plan.floors) {
+          for (const FloorPlan& part : Pieces(whole)) {
             Object& floor = stage.AddChild("Floor");
             // Road 0 is the lower one.
             AddRoad(floor, mesh, seat, false, part.lowerFrom, part.to);
@@ -145,6 +161,7 @@ void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template
             floor.Add<Floor>();
             if (part.lowerFrom < part.from) AddGapTrap(stage, seat, false, part.from, part.lowerFrom);
             if (part.upperFrom < part.from) AddGapTrap(stage, seat, true, part.from, part.upperFrom);
+          }
         }
     }
     AddClouds(mesh, plan, length);

@@ -12,6 +12,7 @@
 #include "games/common/Stage.h"
 #include "games/tap/Zuvozid/GUIController.h"
 #include "games/tap/Zuvozid/GameManager.h"
+#include "games/tap/Zuvozid/Level.h"
 #include "games/tap/Zuvozid/LevelController.h"
 #include "games/tap/Zuvozid/Markers.h"
 #include "games/tap/Zuvozid/Models.h"
@@ -102,6 +103,7 @@ LevelController& AddCourse(Scene& scene) {
     const std::vector<Template> obstacles = ObstacleTemplates();
     Object& start = scene.Add("StartStage", {{0, LevelController::kStageY, 0}});
     BuildStage(start, StartStage(), obstacles);
+    start.Get<Level>()->DeActivateFinishLine();
 
     LevelController& level = scene.Add("LevelController").Add<LevelController>();
     for (const StagePlan& plan : StageTemplates()) level.LevelPrefs.push_back(StageTemplate(plan, obstacles));

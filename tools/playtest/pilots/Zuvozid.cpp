@@ -29,6 +29,7 @@ bool HasRoad(const Side& side, float x) {
 bool HasObstacle(Scene& scene, const Side& side, float from, float to) {
     const float y = side.surface - side.down * 2.5f;
     for (const Ref<Zuvozid::Obstacle>& obstacle : scene.FindAll<Zuvozid::Obstacle>()) {
+        if (!obstacle->collider) continue;  // Not yet started.
         const render::Bounds bounds = obstacle->collider->WorldBounds();
         if (bounds.low.y <= y && y <= bounds.high.y && bounds.low.x <= from && to <= bounds.high.x) return true;
     }
