@@ -43,7 +43,8 @@ void Level::CreateObstaclesOn(const Floor& floor) {
         const bool onUpperRoad = random::Int(0, 2) == 1;
         const Ray ray{{d, m, 0}, onUpperRoad ? kUp : -kUp};
         if (const std::optional<Hit> hit = physics::Raycast(ray, 100, MaskOf(kRoadLayer))) {
-            Object& placed = scene().Instantiate(obstacle, {d, hit->collider->transform().Position().y, 0}, kNoRotation, object());
+            Object& placed =
+                scene().Instantiate(obstacle, {d, hit->collider->transform().Position().y, 0}, kNoRotation, object());
             if (onUpperRoad) placed.SetLocalEuler(placed.LocalEuler() + Vec3{180, 0, 0});
         }
         b = d;

@@ -19,8 +19,6 @@ using namespace art;
 namespace {
 
 constexpr float kRunnerScale = 2.4f;
-// The obstacle's own collider starts a little above the road, clear of the sphere that looks across from its middle.
-constexpr float kObstacleClearance = 0.3f;
 constexpr float kObstacleDepth = 6;
 // A marker of the stage's streaming, where the camera's forward ray meets it: behind the course, at the lanes' middle.
 constexpr float kMarkerZ = -12;
@@ -50,7 +48,8 @@ void AddRoad(Object& floor, const MeshBuilder& mesh, int seat, bool upper, float
     int i = seat;
     for (float x = from - 3; x > to + 2; x -= 6.5f, ++i) {
         mesh.Box({1.2f, 0.3f, 0.4f}, 0.1f, Matte(sprinkles[i % 4]),
-                 {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f}, {0, 0, 20.0f * (i % 3 - 1)}});
+                 {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f},
+                  {0, 0, 20.0f * (i % 3 - 1)}});
     }
 }
 
@@ -107,7 +106,8 @@ std::vector<FloorPlan> Pieces(const FloorPlan& plan) {
     for (int i = 0; i < count; ++i) {
         const float from = plan.from - length * static_cast<float>(i);
         const float to = i == count - 1 ? plan.to : from - length;
-        pieces.push_back(i == 0 ? FloorPlan{from, to, plan.lowerFrom, plan.upperFrom} : FloorPlan{from, to, from, from});
+        pieces.push_back(i == 0 ? FloorPlan{from, to, plan.lowerFrom, plan.upperFrom}
+                                : FloorPlan{from, to, from, from});
     }
     return pieces;
 }
@@ -153,15 +153,15 @@ void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template
     const float length = plan.floors.front().from - plan.floors.back().to;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         for (const FloorPlan& whole : plan.floors) {
-          for (const FloorPlan& part : Pieces(whole)) {
-            Object& floor = stage.AddChild("Floor");
-            // Road 0 is the lower one.
-            AddRoad(floor, mesh, seat, false, part.lowerFrom, part.to);
-            AddRoad(floor, mesh, seat, true, part.upperFrom, part.to);
-            floor.Add<Floor>();
-            if (part.lowerFrom < part.from) AddGapTrap(stage, seat, false, part.from, part.lowerFrom);
-            if (part.upperFrom < part.from) AddGapTrap(stage, seat, true, part.from, part.upperFrom);
-          }
+            for (const FloorPlan& part : Pieces(whole)) {
+                Object& floor = stage.AddChild("Floor");
+                // Road 0 is the lower one.
+                AddRoad(floor, mesh, seat, false, part.lowerFrom, part.to);
+                AddRoad(floor, mesh, seat, true, part.upperFrom, part.to);
+                floor.Add<Floor>();
+                if (part.lowerFrom < part.from) AddGapTrap(stage, seat, false, part.from, part.lowerFrom);
+                if (part.upperFrom < part.from) AddGapTrap(stage, seat, true, part.from, part.upperFrom);
+            }
         }
     }
     AddClouds(mesh, plan, length);
@@ -220,9 +220,9 @@ constexpr ObstacleLook kObstacleLooks[] = {
 
 void BuildObstacle(Object& obstacle, const ObstacleLook& look) {
     obstacle.layer = kObstacleLayer;
-    const float height = look.size.y - kObstacleClearance;
-    obstacle.Add<BoxCollider>(
-        {.size = {look.size.x, height, kObstacleDepth}, .centre = {0, kSurface + kObstacleClearance + height / 2, 0}});
+    // From the middle of its road, so that the casts that look across from there pass through it.
+    const float height = kSurface + look.size.y;
+    obstacle.Add<BoxCollider>({.size = {look.size.x, height, kObstacleDepth}, .centre = {0, height / 2, 0}});
     const MeshBuilder mesh(24);
     look.build(mesh.At({{0, kSurface, 0}}), look.size);
     AddModel(obstacle, "Model", mesh.Build());

@@ -36,15 +36,15 @@ constexpr float kBodyHeight = 4.4f;
 constexpr Clips kJumpSounds[] = {Clips::jump1, Clips::jump2, Clips::jump3, Clips::jump4};
 
 Camera& AddStage(Scene& scene) {
-    const common::Stage stage = common::AddStage(
-        scene, {.cameraPose = {{kStartX, LevelController::kStageY, kCameraZ}, {0, 180, 0}},
-                .camera = {.orthographic = true,
-                           .orthographicSize = GameManager::kRaceCameraSize,
-                           .nearPlane = 1,
-                           .farPlane = 200,
-                           .skyTop = Hex(0x8FD3FF),
-                           .skyBottom = Hex(0xFFD9EC)},
-                .daylight = {.towardSun = {0.5f, 0.72f, 0.48f}, .shadowRadius = 110}});
+    const common::Stage stage =
+        common::AddStage(scene, {.cameraPose = {{kStartX, LevelController::kStageY, kCameraZ}, {0, 180, 0}},
+                                 .camera = {.orthographic = true,
+                                            .orthographicSize = GameManager::kRaceCameraSize,
+                                            .nearPlane = 1,
+                                            .farPlane = 200,
+                                            .skyTop = Hex(0x8FD3FF),
+                                            .skyBottom = Hex(0xFFD9EC)},
+                                 .daylight = {.towardSun = {0.5f, 0.72f, 0.48f}, .shadowRadius = 110}});
     // The shadows go where the camera goes.
     stage.daylight.object().SetParent(stage.camera.object(), false);
     return stage.camera;

@@ -6,6 +6,7 @@
 #include "games/tap/Zuvozid/GameManager.h"
 #include "games/tap/Zuvozid/Level.h"
 #include "games/tap/Zuvozid/LevelController.h"
+#include "games/tap/Zuvozid/Markers.h"
 #include "games/tap/Zuvozid/Models.h"
 #include "games/tap/Zuvozid/Obstacle.h"
 #include "games/tap/Zuvozid/PlayerController.h"

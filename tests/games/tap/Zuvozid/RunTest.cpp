@@ -21,3 +21,88 @@ TEST_F(Running, RunnersStandOnTheLowerRoadsOfTheirLanesAndRunAtTheirSpeed) {
 
 }  // namespace
 }  // namespace kb::Zuvozid
+
+namespace kb::Zuvozid {
+namespace {
+
+TEST_F(RunRace, ATapFlipsTheRunnerUpsideDownUnderTheUpperRoadAndASecondTapSoonAfterDoesNothing) {
+    Start(2);
+    ClearObstacles();
+    const Vec3 before = At(0);
+    TakeSounds();
+    TapQuarter(0);
+    RunFor(0.1f);
+    EXPECT_TRUE(IsUpsideDown(0));
+    EXPECT_NEAR(At(0).y, before.y + kRoadGap, 0.01f);
+    EXPECT_EQ(TimesHeard("jump1"), 1);
+    EXPECT_EQ(TimesHeard("button_click"), 1);
+    // Within the lock the flip does not come back, although its tweens have ended.
+    TapQuarter(0);
+    RunFrames(3);
+    EXPECT_TRUE(IsUpsideDown(0));
+    RunFor(0.3f);
+    EXPECT_TRUE(Runner(0).pPhysics->isOnRoad);
+    TapQuarter(0);
+    RunFor(0.15f);
+    EXPECT_FALSE(IsUpsideDown(0));
+    EXPECT_NEAR(At(0).y, before.y, 0.01f);
+    EXPECT_FALSE(IsUpsideDown(1)) << "only the tapped quarter's runner flips";
+}
+
+TEST_F(RunRace, ATapOutsidePlayClicksButDoesNotFlip) {
+    Launch(15, 2);
+    RunFor(1);
+    TakeSounds();
+    TapQuarter(0);
+    RunFor(0.2f);
+    EXPECT_EQ(TimesHeard("button_click"), 1);
+    EXPECT_FALSE(IsUpsideDown(0));
+}
+
+TEST_F(RunRace, AnObstacleStopsTheRunnerUntilItFlipsPastIt) {
+    Start(2);
+    ClearObstacles();
+    const Vec3 at = At(0);
+    const Ref<Object> jelly =
+        &scene().Instantiate(ObstacleTemplates().at(0), {at.x - 12, at.y - kRoadThickness / 2, 0});
+    RunFor(0.5f);
+    ASSERT_TRUE(jelly);
+    EXPECT_TRUE(Runner(0).IsStatusEqualsTo(PlayerStatus::Waiting));
+    const float stoppedAt = At(0).x;
+    EXPECT_GT(stoppedAt, at.x - 12);
+    RunFor(0.3f);
+    EXPECT_NEAR(At(0).x, stoppedAt, 0.5f);
+    TapQuarter(0);
+    RunFor(0.5f);
+    EXPECT_TRUE(Runner(0).IsStatusEqualsTo(PlayerStatus::Moving));
+    EXPECT_LT(At(0).x, at.x - 14);
+}
+
+TEST_F(RunRace, TwoObstaclesFacingEachOtherAcrossAFloorBothGo) {
+    Start(2);
+    ClearObstacles();
+    const Vec3 at = At(0);
+    const Template jelly = ObstacleTemplates().at(0);
+    const Ref<Object> lower = &scene().Instantiate(jelly, {at.x - 40, at.y - kRoadThickness / 2, 0});
+    const Ref<Object> upper = &scene().Instantiate(jelly, {at.x - 40, at.y + kRoadGap + kRoadThickness / 2, 0});
+    upper->SetLocalEuler({180, 0, 0});
+    const Ref<Object> alone = &scene().Instantiate(jelly, {at.x - 80, at.y - kRoadThickness / 2, 0});
+    RunFrames(2);
+    EXPECT_FALSE(lower);
+    EXPECT_FALSE(upper);
+    EXPECT_TRUE(alone);
+}
+
+TEST_F(RunRace, StagesAreLaidAheadOfTheCameraAndTheFifthKeepsItsFinish) {
+    Start(2);
+    PilotOn();
+    ASSERT_TRUE(RunUntil([] { return Level().stageCount >= 5; }, 40));
+    const std::vector<Ref<Object>>& stages = Level().createdLevelGOs;
+    EXPECT_LE(stages.size(), 3u) << "old stages are dropped behind the camera";
+    EXPECT_FLOAT_EQ(stages.back()->Position().x, -5 * LevelController::kStageLength);
+    EXPECT_GT(stages.back()->FindChild("FinishCube")->LocalScale().x, 0);
+    EXPECT_EQ(stages.at(stages.size() - 2)->FindChild("FinishCube")->LocalScale().x, 0);
+}
+
+}  // namespace
+}  // namespace kb::Zuvozid
