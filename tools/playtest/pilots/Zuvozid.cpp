@@ -38,7 +38,7 @@ bool HasObstacle(Scene& scene, const Side& side, float from, float to) {
 
 // Looks down its own road for an obstacle or a gap, and flips to the other road before it gets there if that road
 // goes on past where the flip lands. A runner that is stuck flips as soon as it notices. A seat that plays badly looks
-// only a little way ahead, and notices late.
+// only a little way ahead for gaps, walks into obstacles, and notices late.
 class RunRacePilot : public Pilot {
 protected:
     void Play(int seat) override {
@@ -46,7 +46,7 @@ protected:
         if (Status() != "Play" || !manager) return;
         const PlayerController& runner = *manager->Players[seat];
         if (!runner.object().IsActive() || !runner.currentRoad || runner.pMovement->isJumping) return;
-        if (!Tries(seat) && !Reacts(seat, 0.45f)) return;
+        if (!Tries(seat) && !Reacts(seat, 0.8f)) return;
         const Vec3 at = runner.transform().Position();
         const Side own{at.y, -runner.transform().Up().y};
         const Zuvozid::Road& across = *runner.currentRoad->owner->GetOtherSibling(*runner.currentRoad);
@@ -54,7 +54,8 @@ protected:
 
         const float lookAhead = Tries(seat) ? 13.0f : 5.0f;
         const bool stuck = runner.IsStatusEqualsTo(PlayerStatus::Waiting);
-        bool danger = stuck || HasObstacle(scene(), own, at.x, at.x - lookAhead);
+        // A careless runner sees an obstacle only once it has walked into it.
+        bool danger = stuck || (Tries(seat) && HasObstacle(scene(), own, at.x, at.x - lookAhead));
         for (float ahead = 2; !danger && ahead <= lookAhead; ahead += 2) danger = !HasRoad(own, at.x - ahead);
         if (!danger) return;
         const float landing = at.x - 5;
