@@ -46,7 +46,7 @@ void AddRoad(Object& floor, const MeshBuilder& mesh, int seat, bool upper, float
              {centre + Vec3{0, facing * (kSurface - 0.1f), 0}});
     const Color sprinkles[] = {Hex(0xFF5D8F), Hex(0x7BD3F7), Hex(0xFFD84D), Hex(0x9BE37A)};
     int i = seat;
-    for (float x = from - 3; x > to + 2; x -= 6.5f, ++i) {
+    for (float x = from - 3; x > to + 2; x -= 13, ++i) {
         mesh.Box({1.2f, 0.3f, 0.4f}, 0.1f, Matte(sprinkles[i % 4]),
                  {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f},
                   {0, 0, 20.0f * (i % 3 - 1)}});
@@ -149,7 +149,7 @@ std::vector<StagePlan> StageTemplates() {
 }
 
 void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template>& obstacles) {
-    const MeshBuilder mesh(12);
+    const MeshBuilder mesh(5);
     const float length = plan.floors.front().from - plan.floors.back().to;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         for (const FloorPlan& whole : plan.floors) {
