@@ -32,7 +32,8 @@ void Level::CreateObstaclesOnFloors() {
 // past the finish nor within 20 units of the floor's end.
 void Level::CreateObstaclesOn(const Floor& floor) {
     const int attempts = random::Int(12, 17);
-    const float m = floor.MidPoint().y;
+    const Vec3 middle = floor.MidPoint();
+    const float m = middle.y;
     const render::Bounds road = floor.GetRoad(0)->collider->WorldBounds();
     const float finishX = finishPosParent->object().Child(0).Position().x;
     float b = road.high.x - 10;
@@ -41,10 +42,11 @@ void Level::CreateObstaclesOn(const Floor& floor) {
         const float d = b - static_cast<float>(random::Int(25, 50));
         if (d < finishX || d < road.low.x + 20) continue;
         const bool onUpperRoad = random::Int(0, 2) == 1;
-        const Ray ray{{d, m, 0}, onUpperRoad ? kUp : -kUp};
+        // In the depth of the floor's lane.
+        const Ray ray{{d, m, middle.z}, onUpperRoad ? kUp : -kUp};
         if (const std::optional<Hit> hit = physics::Raycast(ray, 100, MaskOf(kRoadLayer))) {
-            Object& placed =
-                scene().Instantiate(obstacle, {d, hit->collider->transform().Position().y, 0}, kNoRotation, object());
+            const Vec3 road = hit->collider->transform().Position();
+            Object& placed = scene().Instantiate(obstacle, {d, road.y, road.z}, kNoRotation, object());
             if (onUpperRoad) placed.SetLocalEuler(placed.LocalEuler() + Vec3{180, 0, 0});
         }
         b = d;

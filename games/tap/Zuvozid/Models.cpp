@@ -33,7 +33,7 @@ Color RoadColor(int seat) {
 void AddRoad(Object& floor, const MeshBuilder& mesh, int seat, bool upper, float from, float to) {
     const float y = LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface);
     const float length = from - to;
-    const Vec3 centre{(from + to) / 2, y, 0};
+    const Vec3 centre{(from + to) / 2, y, LaneZ(seat)};
     Object& road = floor.AddChild(upper ? "UpperRoad" : "LowerRoad", {centre});
     road.layer = kRoadLayer;
     road.Add<BoxCollider>({.size = {length, kRoadThickness, kRoadDepth}}).AsTrigger();
@@ -56,28 +56,31 @@ void AddRoad(Object& floor, const MeshBuilder& mesh, int seat, bool upper, float
 // Catches a runner that runs off the end of a road, where the road across goes on.
 void AddGapTrap(Object& stage, int seat, bool upper, float from, float to) {
     const float y = LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface + 0.5f);
-    Object& trap = stage.AddChild("FallPlane", {{(from + to) / 2, y, 0}});
+    Object& trap = stage.AddChild("FallPlane", {{(from + to) / 2, y, LaneZ(seat)}});
     trap.Add<BoxCollider>({.size = {from - to - 1, kRoadThickness + 1, kRoadDepth}}).AsTrigger();
     trap.Add<FallPlane>();
 }
 
-void AddMarker(Object& stage, std::string name, int layer, float x) {
-    Object& marker = stage.AddChild(std::move(name), {{x, 0, kMarkerZ}});
+// From `from` to `to` along the course. The camera jumps when the lead passes to a runner further on, so a marker is a
+// long stretch that the jump lands in, rather than a post that it could skip.
+void AddMarker(Object& stage, std::string name, int layer, float from, float to) {
+    Object& marker = stage.AddChild(std::move(name), {{(from + to) / 2, 0, kMarkerZ}});
     marker.layer = layer;
-    marker.Add<BoxCollider>({.size = {2, 6, 2}}).AsTrigger();
+    marker.Add<BoxCollider>({.size = {from - to, 6, 2}}).AsTrigger();
 }
 
 // A checkered arch across every lane. Hidden with its trigger in the stages before the last.
 void AddFinish(Object& stage, float x) {
-    Object& finish = stage.AddChild("FinishCube", {{x, 0, 0}});
-    finish.Add<BoxCollider>({.size = {2, 4 * kLaneSpacing, kRoadDepth + 4}}).AsTrigger();
+    const float front = kRoadDepth / 2 + 1, back = LaneZ(kSeatCount - 1) - front;
+    Object& finish = stage.AddChild("FinishCube", {{x, 0, (front + back) / 2}});
+    finish.Add<BoxCollider>({.size = {2, 4 * kLaneSpacing, front - back + 2}}).AsTrigger();
     finish.Add<FinishCube>();
     const MeshBuilder mesh(10);
     const float height = 4 * kLaneSpacing - 2;
     for (float y = -height / 2; y < height / 2; y += 2) {
-        for (const float z : {-kRoadDepth / 2 - 1.0f, kRoadDepth / 2 + 1.0f}) {
+        for (const float z : {front, back}) {
             const bool dark = static_cast<int>((y + height) / 2) % 2 == (z > 0 ? 0 : 1);
-            mesh.Box({1.6f, 2, 1.6f}, 0.2f, Matte(dark ? kInk : kWhite), {{0, y + 1, z}});
+            mesh.Box({1.6f, 2, 1.6f}, 0.2f, Matte(dark ? kInk : kWhite), {{0, y + 1, z - (front + back) / 2}});
         }
     }
     AddModel(finish, "Arch", mesh.Build());
@@ -91,8 +94,8 @@ void AddClouds(const MeshBuilder& mesh, const StagePlan& plan, float length) {
     Generator random(static_cast<std::uint64_t>(length * 7 + plan.floors.size()));
     for (float x = -10; x > -length; x -= random.Float(28, 44)) {
         const float y = random.Float(-45, 45);
-        AddCloud(mesh.WithoutShadow(), random, {{x, y, -30}, kZero, Vec3(random.Float(1.4f, 2.4f))},
-                 Lighter(plan.tint, 0.7f));
+        AddCloud(mesh.WithoutShadow(), random,
+                 {{x, y, LaneZ(kSeatCount - 1) - 30}, kZero, Vec3(random.Float(1.4f, 2.4f))}, Lighter(plan.tint, 0.7f));
     }
 }
 
@@ -118,10 +121,13 @@ float LaneY(int seat) {
     return (static_cast<float>(seat) - 1.5f) * kLaneSpacing;
 }
 
+float LaneZ(int seat) {
+    return static_cast<float>(-seat) * kLaneDepthSpacing;
+}
+
 StagePlan StartStage() {
     return {.floors = {{.from = 200, .to = -250, .lowerFrom = 200, .upperFrom = 200}},
             .finishX = -250,
-            .dropMarkerX = 0,
             .createMarkerX = -20,
             .hasDropMarker = false,
             .tint = Hex(0xFFC4E1)};
@@ -166,8 +172,8 @@ void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template
     }
     AddClouds(mesh, plan, length);
     AddModel(stage, "Roads", mesh.Build());
-    if (plan.hasDropMarker) AddMarker(stage, "DropMarker", kDropMarkerLayer, plan.dropMarkerX);
-    AddMarker(stage, "CreateMarker", kCreateMarkerLayer, plan.createMarkerX);
+    if (plan.hasDropMarker) AddMarker(stage, "DropMarker", kDropMarkerLayer, plan.dropMarkerX, plan.createMarkerX);
+    AddMarker(stage, "CreateMarker", kCreateMarkerLayer, plan.createMarkerX, plan.floors.back().to + 5);
     AddFinish(stage, plan.finishX);
 
     Level& level = stage.Add<Level>();

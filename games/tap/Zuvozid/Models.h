@@ -12,8 +12,11 @@ inline constexpr float kLaneSpacing = 20;
 inline constexpr float kRoadGap = 14;       // Between the surfaces of a lane's two roads.
 inline constexpr float kRoadThickness = 2;  // Its object stands at its middle.
 inline constexpr float kRoadDepth = 8;
-// Where a seat's lane lies within a stage.
+// Where a seat's lane lies within a stage. The lanes also stand one behind the other, seat 1 in front, so that what a
+// runner or an obstacle looks for above or below it is always in its own lane.
 float LaneY(int seat);
+float LaneZ(int seat);
+inline constexpr float kLaneDepthSpacing = 24;
 
 // A stretch of both roads of a lane, from x `from` down to `to` in the stage. A gap lies where one road starts late.
 struct FloorPlan {
@@ -26,8 +29,9 @@ struct FloorPlan {
 struct StagePlan {
     std::vector<FloorPlan> floors;
     float finishX = -200;
-    float dropMarkerX = -30;
-    float createMarkerX = -90;
+    // The drop marker reaches from its x to the create marker's, and that one on to near the stage's end.
+    float dropMarkerX = -5;
+    float createMarkerX = -65;
     bool hasDropMarker = true;
     Color tint;  // Of the scenery behind it.
 };

@@ -72,7 +72,7 @@ PerSeat<Ref<PlayerController>> AddRunners(Scene& scene, Object& canvas, Object& 
     PerSeat<Pose> poses;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const float feet = LaneY(seat) - kRoadGap / 2 + LevelController::kStageY;
-        poses[seat] = {{kStartX, feet, 0}, {0, 270, 0}};
+        poses[seat] = {{kStartX, feet, LaneZ(seat)}, {0, 270, 0}};
     }
     const PerSeat<Ref<PlayerController>> runners = common::AddSlots<Game>(scene, poses);
     for (const Ref<PlayerController>& runner : runners) {
@@ -110,8 +110,8 @@ LevelController& AddCourse(Scene& scene) {
 
     // Far above and below the lanes, for whatever gets past the traps in the gaps.
     for (const float y : {-70.0f, 70.0f}) {
-        Object& plane = scene.Add("FallPlane", {{-1000, y, 0}});
-        plane.Add<BoxCollider>({.size = {4000, 4, 40}}).AsTrigger();
+        Object& plane = scene.Add("FallPlane", {{-1000, y, LaneZ(kSeatCount - 1) / 2}});
+        plane.Add<BoxCollider>({.size = {4000, 4, 200}}).AsTrigger();
         plane.Add<FallPlane>();
     }
     return level;

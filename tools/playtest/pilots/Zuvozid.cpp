@@ -17,11 +17,12 @@ using Zuvozid::PlayerStatus;
 // One road of a lane as a runner sees it: where its surface is, and which way is down for a runner on it.
 struct Side {
     float surface;
-    float down;  // -1 below the surface, +1 above it.
+    float down;   // -1 below the surface, +1 above it.
+    float depth;  // Of its lane.
 };
 
 bool HasRoad(const Side& side, float x) {
-    const Ray ray{{x, side.surface - side.down * 2, 0}, {0, side.down, 0}};
+    const Ray ray{{x, side.surface - side.down * 2, side.depth}, {0, side.down, 0}};
     return physics::Raycast(ray, 5, MaskOf(Zuvozid::kRoadLayer)).has_value();
 }
 
@@ -48,9 +49,9 @@ protected:
         if (!runner.object().IsActive() || !runner.currentRoad || runner.pMovement->isJumping) return;
         if (!Tries(seat) && !Reacts(seat, 0.8f)) return;
         const Vec3 at = runner.transform().Position();
-        const Side own{at.y, -runner.transform().Up().y};
+        const Side own{at.y, -runner.transform().Up().y, at.z};
         const Zuvozid::Road& across = *runner.currentRoad->owner->GetOtherSibling(*runner.currentRoad);
-        const Side other{across.GetClosestPointTo(at).y, -own.down};
+        const Side other{across.GetClosestPointTo(at).y, -own.down, at.z};
 
         const float lookAhead = Tries(seat) ? 13.0f : 5.0f;
         const bool stuck = runner.IsStatusEqualsTo(PlayerStatus::Waiting);
