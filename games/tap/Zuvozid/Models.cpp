@@ -18,27 +18,34 @@ using namespace art;
 
 namespace {
 
-constexpr float kRunnerScale = 2.4f;
+constexpr float kRunnerScale = 3.6f;
 constexpr float kObstacleDepth = 6;
 // A marker of the stage's streaming, where the camera's forward ray meets it: behind the course, at the lanes' middle.
 constexpr float kMarkerZ = -12;
 
 constexpr float kSurface = kRoadThickness / 2;
+// The foot of the scenery, near the bottom of the view.
+constexpr float kBackdropY = -46;
 
 // Pastel icing over the seat's colour, so that each lane reads as its runner's.
 Color RoadColor(int seat) {
     return Lighter(kSeats.at(seat).color, 0.45f);
 }
 
-void AddRoad(Object& floor, const MeshBuilder& mesh, int seat, bool upper, float from, float to) {
-    const float y = LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface);
-    const float length = from - to;
-    const Vec3 centre{(from + to) / 2, y, LaneZ(seat)};
-    Object& road = floor.AddChild(upper ? "UpperRoad" : "LowerRoad", {centre});
-    road.layer = kRoadLayer;
-    road.Add<BoxCollider>({.size = {length, kRoadThickness, kRoadDepth}}).AsTrigger();
-    road.Add<Road>();
+Vec3 RoadCentre(int seat, bool upper, float from, float to) {
+    return {(from + to) / 2, LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface), LaneZ(seat)};
+}
 
+void AddRoad(Object& floor, int seat, bool upper, float from, float to) {
+    Object& road = floor.AddChild(upper ? "UpperRoad" : "LowerRoad", {RoadCentre(seat, upper, from, to)});
+    road.layer = kRoadLayer;
+    road.Add<BoxCollider>({.size = {from - to, kRoadThickness, kRoadDepth}}).AsTrigger();
+    road.Add<Road>();
+}
+
+void PaintRoad(const MeshBuilder& mesh, int seat, bool upper, float from, float to) {
+    const float length = from - to;
+    const Vec3 centre = RoadCentre(seat, upper, from, to);
     const float facing = upper ? -1.0f : 1.0f;  // Towards the runner.
     mesh.Box({length, kRoadThickness, kRoadDepth}, 0.5f, Paint(RoadColor(seat), 0.6f), {centre});
     // Icing along the running side, and sprinkles on it.
@@ -70,32 +77,64 @@ void AddMarker(Object& stage, std::string name, int layer, float from, float to)
 }
 
 // A checkered arch across every lane. Hidden with its trigger in the stages before the last.
-void AddFinish(Object& stage, float x) {
-    const float front = kRoadDepth / 2 + 1, back = LaneZ(kSeatCount - 1) - front;
-    Object& finish = stage.AddChild("FinishCube", {{x, 0, (front + back) / 2}});
-    finish.Add<BoxCollider>({.size = {2, 4 * kLaneSpacing, front - back + 2}}).AsTrigger();
-    finish.Add<FinishCube>();
+constexpr float kArchFront = kRoadDepth / 2 + 1;
+const float kArchBack = LaneZ(kSeatCount - 1) - kArchFront;
+
+MeshPtr ArchMesh() {
     const MeshBuilder mesh(10);
     const float height = 4 * kLaneSpacing - 2;
     for (float y = -height / 2; y < height / 2; y += 2) {
-        for (const float z : {front, back}) {
+        for (const float z : {kArchFront, kArchBack}) {
             const bool dark = static_cast<int>((y + height) / 2) % 2 == (z > 0 ? 0 : 1);
-            mesh.Box({1.6f, 2, 1.6f}, 0.2f, Matte(dark ? kInk : kWhite), {{0, y + 1, z - (front + back) / 2}});
+            mesh.Box({1.6f, 2, 1.6f}, 0.2f, Matte(dark ? kInk : kWhite),
+                     {{0, y + 1, z - (kArchFront + kArchBack) / 2}});
         }
     }
-    AddModel(finish, "Arch", mesh.Build());
+    // A banner across the top.
+    mesh.Box({2.4f, 3, kArchFront - kArchBack}, 0.4f, Paint(Hex(0xFF5D8F), 0.5f), {{0, height / 2 + 1.5f, 0}});
+    return mesh.Build();
+}
+
+void AddFinish(Object& stage, float x, MeshPtr arch) {
+    Object& finish = stage.AddChild("FinishCube", {{x, 0, (kArchFront + kArchBack) / 2}});
+    finish.Add<BoxCollider>({.size = {2, 4 * kLaneSpacing, kArchFront - kArchBack + 2}}).AsTrigger();
+    finish.Add<FinishCube>();
+    AddModel(finish, "Arch", std::move(arch));
 
     Object& positions = stage.AddChild("FinishPositionsParent", {{x, 0, 0}});
     positions.Add<FinishPositionsParent>();
     positions.AddChild("Finish");
 }
 
-void AddClouds(const MeshBuilder& mesh, const StagePlan& plan, float length) {
-    Generator random(static_cast<std::uint64_t>(length * 7 + plan.floors.size()));
-    for (float x = -10; x > -length; x -= random.Float(28, 44)) {
+void AddClouds(const MeshBuilder& mesh, const StagePlan& plan) {
+    const float from = plan.floors.front().from, to = plan.floors.back().to;
+    Generator random(static_cast<std::uint64_t>((from - to) * 7 + plan.floors.size()));
+    for (float x = from - 10; x > to; x -= random.Float(28, 44)) {
         const float y = random.Float(-45, 45);
         AddCloud(mesh.WithoutShadow(), random,
                  {{x, y, LaneZ(kSeatCount - 1) - 30}, kZero, Vec3(random.Float(1.4f, 2.4f))}, Lighter(plan.tint, 0.7f));
+    }
+}
+
+// Candy hills and lollipops along the bottom of the view, far behind the lanes.
+void AddBackdrop(const MeshBuilder& mesh, const StagePlan& plan) {
+    const float from = plan.floors.front().from, to = plan.floors.back().to, length = from - to;
+    const MeshBuilder far = mesh.WithoutShadow().At({{0, kBackdropY, LaneZ(kSeatCount - 1) - 40}});
+    Generator random(static_cast<std::uint64_t>(length * 13 + plan.floors.size()));
+    const Color hills[] = {Hex(0xFFB3D1), Hex(0xB8E8C8), Hex(0xFFE0A3), Hex(0xC7C2FF)};
+    far.Box({length + 2, 10, 30}, 1, Matte(Lighter(plan.tint, 0.2f)), {{(from + to) / 2, -4, 0}});
+    int i = static_cast<int>(plan.floors.size());
+    for (float x = from - 6; x > to + 6; x -= random.Float(16, 26), ++i) {
+        const float width = random.Float(10, 16);
+        far.Ellipsoid({width, width * random.Float(0.45f, 0.7f), 4}, Matte(hills[i % 4]),
+                      {{x, 0, random.Float(-8, 0)}});
+    }
+    const Color candies[] = {Hex(0xFF5D8F), Hex(0x7BD3F7), Hex(0xFFD84D), Hex(0x9BE37A), Hex(0xB98CFF)};
+    for (float x = from - 14; x > to + 4; x -= random.Float(30, 48), ++i) {
+        const float tall = random.Float(7, 11);
+        far.Cylinder(0.4f, tall, Matte(kWhite), {{x, tall / 2, 6}});
+        far.Sphere(2.6f, Paint(candies[i % 5], 0.5f), {{x, tall + 1.8f, 6}});
+        far.Cylinder(1.4f, 0.3f, Matte(kWhite), {{x, tall + 1.8f, 8.4f}, {90, 0, 0}});
     }
 }
 
@@ -126,7 +165,9 @@ float LaneZ(int seat) {
 }
 
 StagePlan StartStage() {
-    return {.floors = {{.from = 200, .to = -250, .lowerFrom = 200, .upperFrom = 200}},
+    // The runners stand at the start of the second floor, whose first obstacle comes well after them.
+    return {.floors = {{.from = 200, .to = 80, .lowerFrom = 200, .upperFrom = 200},
+                       {.from = 80, .to = -250, .lowerFrom = 80, .upperFrom = 80}},
             .finishX = -250,
             .createMarkerX = -20,
             .hasDropMarker = false,
@@ -154,36 +195,63 @@ std::vector<StagePlan> StageTemplates() {
     };
 }
 
-void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template>& obstacles) {
+namespace {
+
+// What a stage looks like, made once for all its copies.
+struct StageLook {
+    MeshPtr course;
+    MeshPtr arch;
+};
+
+StageLook LookOf(const StagePlan& plan) {
     const MeshBuilder mesh(5);
-    const float length = plan.floors.front().from - plan.floors.back().to;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        for (const FloorPlan& whole : plan.floors) {
+            for (const FloorPlan& part : Pieces(whole)) {
+                PaintRoad(mesh, seat, false, part.lowerFrom, part.to);
+                PaintRoad(mesh, seat, true, part.upperFrom, part.to);
+            }
+        }
+    }
+    AddClouds(mesh, plan);
+    AddBackdrop(mesh, plan);
+    return {mesh.Build(), ArchMesh()};
+}
+
+void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template>& obstacles, const StageLook& look) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         for (const FloorPlan& whole : plan.floors) {
             for (const FloorPlan& part : Pieces(whole)) {
                 Object& floor = stage.AddChild("Floor");
                 // Road 0 is the lower one.
-                AddRoad(floor, mesh, seat, false, part.lowerFrom, part.to);
-                AddRoad(floor, mesh, seat, true, part.upperFrom, part.to);
+                AddRoad(floor, seat, false, part.lowerFrom, part.to);
+                AddRoad(floor, seat, true, part.upperFrom, part.to);
                 floor.Add<Floor>();
                 if (part.lowerFrom < part.from) AddGapTrap(stage, seat, false, part.from, part.lowerFrom);
                 if (part.upperFrom < part.from) AddGapTrap(stage, seat, true, part.from, part.upperFrom);
             }
         }
     }
-    AddClouds(mesh, plan, length);
-    AddModel(stage, "Roads", mesh.Build());
+    AddModel(stage, "Course", look.course);
     if (plan.hasDropMarker) AddMarker(stage, "DropMarker", kDropMarkerLayer, plan.dropMarkerX, plan.createMarkerX);
     AddMarker(stage, "CreateMarker", kCreateMarkerLayer, plan.createMarkerX, plan.floors.back().to + 5);
-    AddFinish(stage, plan.finishX);
+    AddFinish(stage, plan.finishX, look.arch);
 
     Level& level = stage.Add<Level>();
     level.finishPosParent = stage.FindChild("FinishPositionsParent")->Get<FinishPositionsParent>();
     level.ObstaclePrefs = obstacles;
 }
 
+}  // namespace
+
+void BuildStage(Object& stage, const StagePlan& plan, const std::vector<Template>& obstacles) {
+    BuildStage(stage, plan, obstacles, LookOf(plan));
+}
+
 Template StageTemplate(StagePlan plan, std::vector<Template> obstacles) {
-    return {"Stage", [plan = std::move(plan), obstacles = std::move(obstacles)](Object& stage) {
-                BuildStage(stage, plan, obstacles);
+    StageLook look = LookOf(plan);
+    return {"Stage", [plan = std::move(plan), obstacles = std::move(obstacles), look = std::move(look)](Object& stage) {
+                BuildStage(stage, plan, obstacles, look);
             }};
 }
 
@@ -219,19 +287,23 @@ void BuildGumdrops(const MeshBuilder& mesh, Vec2 size) {
 }
 
 constexpr ObstacleLook kObstacleLooks[] = {
-    {"Jelly", {3, 5}, BuildJelly},
-    {"CandyCane", {2.4f, 5.4f}, BuildCandyCane},
-    {"Gumdrops", {3.4f, 5}, BuildGumdrops},
+    {"Jelly", {4, 6}, BuildJelly},
+    {"CandyCane", {3.2f, 6.2f}, BuildCandyCane},
+    {"Gumdrops", {4.4f, 6}, BuildGumdrops},
 };
 
-void BuildObstacle(Object& obstacle, const ObstacleLook& look) {
+MeshPtr ObstacleMesh(const ObstacleLook& look) {
+    const MeshBuilder mesh(24);
+    look.build(mesh.At({{0, kSurface, 0}}), look.size);
+    return mesh.Build();
+}
+
+void BuildObstacle(Object& obstacle, const ObstacleLook& look, MeshPtr model) {
     obstacle.layer = kObstacleLayer;
     // From the middle of its road, so that the casts that look across from there pass through it.
     const float height = kSurface + look.size.y;
     obstacle.Add<BoxCollider>({.size = {look.size.x, height, kObstacleDepth}, .centre = {0, height / 2, 0}});
-    const MeshBuilder mesh(24);
-    look.build(mesh.At({{0, kSurface, 0}}), look.size);
-    AddModel(obstacle, "Model", mesh.Build());
+    AddModel(obstacle, "Model", std::move(model));
     obstacle.Add<Obstacle>();
 }
 
@@ -240,20 +312,32 @@ void BuildObstacle(Object& obstacle, const ObstacleLook& look) {
 std::vector<Template> ObstacleTemplates() {
     std::vector<Template> templates;
     for (const ObstacleLook& look : kObstacleLooks) {
-        templates.push_back({look.name, [&look](Object& obstacle) { BuildObstacle(obstacle, look); }});
+        templates.push_back({look.name, [&look, model = ObstacleMesh(look)](Object& obstacle) {
+                                 BuildObstacle(obstacle, look, model);
+                             }});
     }
     return templates;
 }
 
+// The camera looks along -z: an upright runner has it on its right, one upside down on its left. A runner turned to
+// face the camera, as a winner is, needs no turn.
+void ThreeQuarterView::OnLateFrame() {
+    const Transform& runner = *object().Parent();
+    const float side = runner.Right().z, across = std::abs(runner.Forward().x);
+    transform().SetLocalEuler({0, kTurn * side * across, 0});
+}
+
 Object& AddRunnerModel(Object& slot, int seat) {
-    return AddCharacter(slot, seat,
-                        {.pose = {.scale = Vec3(kRunnerScale)},
-                         .controller = MakeController({{"Idle", clips::Idle()},
-                                                       {"Run", clips::Run(), "IsWalking"},
-                                                       {"Lose", clips::Lose(), "Lose"},
-                                                       {"Win", clips::Win(), "Win"}}),
-                         .ring = false,
-                         .lookUp = 5});
+    Object& model = AddCharacter(slot, seat,
+                                 {.pose = {.scale = Vec3(kRunnerScale)},
+                                  .controller = MakeController({{"Idle", clips::Idle()},
+                                                                {"Run", clips::Run(), "IsWalking"},
+                                                                {"Lose", clips::Lose(), "Lose"},
+                                                                {"Win", clips::Win(), "Win"}}),
+                                  .ring = false,
+                                  .lookUp = 5});
+    model.Add<ThreeQuarterView>();
+    return model;
 }
 
 Object& AddRunnerBalloon(Object& slot, int seat) {

@@ -9,8 +9,8 @@ namespace kb::Zuvozid {
 
 // Each seat runs in a lane of its own: a pair of roads, one above the other, stacked from seat 1 at the bottom.
 inline constexpr float kLaneSpacing = 20;
-inline constexpr float kRoadGap = 14;       // Between the surfaces of a lane's two roads.
-inline constexpr float kRoadThickness = 2;  // Its object stands at its middle.
+inline constexpr float kRoadGap = 14;          // Between the surfaces of a lane's two roads.
+inline constexpr float kRoadThickness = 2.5f;  // Its object stands at its middle.
 inline constexpr float kRoadDepth = 8;
 // Where a seat's lane lies within a stage. The lanes also stand one behind the other, seat 1 in front, so that what a
 // runner or an obstacle looks for above or below it is always in its own lane.
@@ -47,7 +47,17 @@ Template StageTemplate(StagePlan plan, std::vector<Template> obstacles);
 // Jelly, candy canes and gumdrops, each on layer 18, about the middle of the road they stand on.
 std::vector<Template> ObstacleTemplates();
 
-// The seat's runner, under the slot, facing along the slot's forward.
+// Turns a runner's model partly towards the camera, upright or upside down, so that its face shows while it runs
+// across the screen.
+class ThreeQuarterView : public Component {
+public:
+    static constexpr float kTurn = 35;
+
+protected:
+    void OnLateFrame() override;
+};
+
+// The seat's runner, under the slot, facing along the slot's forward and turned a little towards the camera.
 Object& AddRunnerModel(Object& slot, int seat);
 // A balloon on a string in the seat's colour, above the runner's head.
 Object& AddRunnerBalloon(Object& slot, int seat);

@@ -31,8 +31,8 @@ constexpr float kCameraZ = 60;
 constexpr float kPhysicsStep = 1.0f / 60;
 // The height of a runner's rays, and its body.
 constexpr float kRaySphereHeight = 2;
-constexpr float kBodyRadius = 0.9f;
-constexpr float kBodyHeight = 4.4f;
+constexpr float kBodyRadius = 1.2f;
+constexpr float kBodyHeight = 6.4f;
 constexpr Clips kJumpSounds[] = {Clips::jump1, Clips::jump2, Clips::jump3, Clips::jump4};
 
 Camera& AddStage(Scene& scene) {

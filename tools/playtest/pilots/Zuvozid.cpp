@@ -47,13 +47,13 @@ protected:
         if (Status() != "Play" || !manager) return;
         const PlayerController& runner = *manager->Players[seat];
         if (!runner.object().IsActive() || !runner.currentRoad || runner.pMovement->isJumping) return;
-        if (!Tries(seat) && !Reacts(seat, 0.8f)) return;
+        if (!Tries(seat) && !Reacts(seat, 0.5f)) return;
         const Vec3 at = runner.transform().Position();
         const Side own{at.y, -runner.transform().Up().y, at.z};
         const Zuvozid::Road& across = *runner.currentRoad->owner->GetOtherSibling(*runner.currentRoad);
         const Side other{across.GetClosestPointTo(at).y, -own.down, at.z};
 
-        const float lookAhead = Tries(seat) ? 13.0f : 5.0f;
+        const float lookAhead = Tries(seat) ? 13.0f : 9.0f;
         const bool stuck = runner.IsStatusEqualsTo(PlayerStatus::Waiting);
         // A careless runner sees an obstacle only once it has walked into it.
         bool danger = stuck || (Tries(seat) && HasObstacle(scene(), own, at.x, at.x - lookAhead));
