@@ -43,23 +43,6 @@ void AddRoad(Object& floor, int seat, bool upper, float from, float to) {
     road.Add<Road>();
 }
 
-void PaintRoad(const MeshBuilder& mesh, int seat, bool upper, float from, float to) {
-    const float length = from - to;
-    const Vec3 centre = RoadCentre(seat, upper, from, to);
-    const float facing = upper ? -1.0f : 1.0f;  // Towards the runner.
-    mesh.Box({length, kRoadThickness, kRoadDepth}, 0.5f, Paint(RoadColor(seat), 0.6f), {centre});
-    // Icing along the running side, and sprinkles on it.
-    mesh.Box({length - 0.4f, 0.35f, kRoadDepth + 0.3f}, 0.15f, Matte(kCream),
-             {centre + Vec3{0, facing * (kSurface - 0.1f), 0}});
-    const Color sprinkles[] = {Hex(0xFF5D8F), Hex(0x7BD3F7), Hex(0xFFD84D), Hex(0x9BE37A)};
-    int i = seat;
-    for (float x = from - 3; x > to + 2; x -= 13, ++i) {
-        mesh.Box({1.2f, 0.3f, 0.4f}, 0.1f, Matte(sprinkles[i % 4]),
-                 {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f},
-                  {0, 0, 20.0f * (i % 3 - 1)}});
-    }
-}
-
 // Catches a runner that runs off the end of a road, where the road across goes on.
 void AddGapTrap(Object& stage, int seat, bool upper, float from, float to) {
     const float y = LaneY(seat) + (upper ? 1.0f : -1.0f) * (kRoadGap / 2 + kSurface + 0.5f);
@@ -158,6 +141,23 @@ std::vector<FloorPlan> Pieces(const FloorPlan& plan) {
 
 float LaneY(int seat) {
     return (static_cast<float>(seat) - 1.5f) * kLaneSpacing;
+}
+
+void PaintRoad(const MeshBuilder& mesh, int seat, bool upper, float from, float to) {
+    const float length = from - to;
+    const Vec3 centre = RoadCentre(seat, upper, from, to);
+    const float facing = upper ? -1.0f : 1.0f;  // Towards the runner.
+    mesh.Box({length, kRoadThickness, kRoadDepth}, 0.5f, Paint(RoadColor(seat), 0.6f), {centre});
+    // Icing along the running side, and sprinkles on it.
+    mesh.Box({length - 0.4f, 0.35f, kRoadDepth + 0.3f}, 0.15f, Matte(kCream),
+             {centre + Vec3{0, facing * (kSurface - 0.1f), 0}});
+    const Color sprinkles[] = {Hex(0xFF5D8F), Hex(0x7BD3F7), Hex(0xFFD84D), Hex(0x9BE37A)};
+    int i = seat;
+    for (float x = from - 3; x > to + 2; x -= 13, ++i) {
+        mesh.Box({1.2f, 0.3f, 0.4f}, 0.1f, Matte(sprinkles[i % 4]),
+                 {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f},
+                  {0, 0, 20.0f * (i % 3 - 1)}});
+    }
 }
 
 float LaneZ(int seat) {
@@ -327,7 +327,7 @@ void ThreeQuarterView::OnLateFrame() {
     transform().SetLocalEuler({0, kTurn * side * across, 0});
 }
 
-Object& AddRunnerModel(Object& slot, int seat) {
+Object& AddRunnerModel(Object& slot, int seat, Detail detail) {
     Object& model = AddCharacter(slot, seat,
                                  {.pose = {.scale = Vec3(kRunnerScale)},
                                   .controller = MakeController({{"Idle", clips::Idle()},
@@ -335,7 +335,8 @@ Object& AddRunnerModel(Object& slot, int seat) {
                                                                 {"Lose", clips::Lose(), "Lose"},
                                                                 {"Win", clips::Win(), "Win"}}),
                                   .ring = false,
-                                  .lookUp = 5});
+                                  .lookUp = 5,
+                                  .detail = detail});
     model.Add<ThreeQuarterView>();
     return model;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "art/mesh/Assembler.h"
+#include "art/mesh/MeshBuilder.h"
 #include "engine/scene/Scene.h"
 #include "games/tap/Zuvozid/Types.h"
 
@@ -58,7 +60,9 @@ protected:
 };
 
 // The seat's runner, under the slot, facing along the slot's forward and turned a little towards the camera.
-Object& AddRunnerModel(Object& slot, int seat);
+Object& AddRunnerModel(Object& slot, int seat, art::Detail detail = art::Detail::Game);
+// Paints one road of a seat's lane, from x `from` down to `to`, where the lane lies in a stage.
+void PaintRoad(const art::MeshBuilder& mesh, int seat, bool upper, float from, float to);
 // A balloon on a string in the seat's colour, above the runner's head.
 Object& AddRunnerBalloon(Object& slot, int seat);
 

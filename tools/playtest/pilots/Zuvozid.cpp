@@ -1,6 +1,9 @@
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "games/common/Stage.h"
 #include "games/tap/Zuvozid/GameManager.h"
+#include "games/tap/Zuvozid/Models.h"
 #include "games/tap/Zuvozid/Obstacle.h"
 #include "games/tap/Zuvozid/PlayerController.h"
 #include "games/tap/Zuvozid/PlayerMovementController.h"
@@ -65,7 +68,31 @@ protected:
     }
 };
 
-const Registration registration({.game = 15, .pilot = Make<RunRacePilot>});
+// The fox runs at a jelly on the lower road while the cat runs upside down under the upper one.
+void BuildIcon(Scene& scene) {
+    common::AddStage(scene, {.cameraPose = {{-2, 1, 34}, {-2, 180, 0}},
+                             .camera = {.skyTop = Hex(0x8FD3FF), .skyBottom = Hex(0xFFD9EC)},
+                             .daylight = {.towardSun = {0.5f, 0.72f, 0.48f}, .shadowRadius = 40}});
+    const float lane = -Zuvozid::LaneY(0);
+    const art::MeshBuilder roads = art::MeshBuilder(40).At({{0, lane, 0}});
+    for (const bool upper : {false, true}) Zuvozid::PaintRoad(roads, 0, upper, 30, -30);
+    art::AddScenery(scene, "Roads", roads.Build());
+    const float feet = Zuvozid::kRoadGap / 2;
+    // An obstacle stays only where a road lies across from it.
+    Object& across = scene.Add("UpperRoad", {{0, feet + Zuvozid::kRoadThickness / 2, 0}});
+    across.layer = Zuvozid::kRoadLayer;
+    across.Add<BoxCollider>({.size = {60, Zuvozid::kRoadThickness, Zuvozid::kRoadDepth}}).AsTrigger();
+    scene.Instantiate(Zuvozid::ObstacleTemplates().at(0), {-9, -feet - Zuvozid::kRoadThickness / 2, 0});
+
+    for (const auto& [seat, pose] :
+         {std::pair{0, Pose{{5, -feet, 0}, {0, 270, 0}}}, std::pair{3, Pose{{-2, feet, 0}, {180, 90, 0}}}}) {
+        Object& runner = scene.Add("Runner", pose);
+        Object& model = Zuvozid::AddRunnerModel(runner, seat, art::Detail::CloseUp);
+        model.Get<Animator>()->SetBool("IsWalking", true);
+    }
+}
+
+const Registration registration({.game = 15, .pilot = Make<RunRacePilot>, .icon = BuildIcon});
 
 }  // namespace
 }  // namespace kb::playtest
