@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/input/SeatKeys.h"
 #include "tests/games/tap/Zuvozid/RunRace.h"
 
 namespace kb::Zuvozid {
@@ -47,6 +48,20 @@ TEST_F(RunRace, ATapFlipsTheRunnerUpsideDownUnderTheUpperRoadAndASecondTapSoonAf
     EXPECT_FALSE(IsUpsideDown(0));
     EXPECT_NEAR(At(0).y, before.y, 0.01f);
     EXPECT_FALSE(IsUpsideDown(1)) << "only the tapped quarter's runner flips";
+}
+
+// The key on the quarter's cap is a finger on the quarter's button.
+TEST_F(RunRace, ASeatsKeyFlipsItsRunner) {
+    Start(3);
+    ClearObstacles();
+    const std::string key = KeysOf(2, ControlKind::Button).front();
+    input::KeyChanged(key, true);
+    RunFrames(2);
+    input::KeyChanged(key, false);
+    RunFor(0.2f);
+    EXPECT_TRUE(IsUpsideDown(2));
+    EXPECT_FALSE(IsUpsideDown(0));
+    EXPECT_FALSE(IsUpsideDown(1));
 }
 
 TEST_F(RunRace, ATapOutsidePlayClicksButDoesNotFlip) {
