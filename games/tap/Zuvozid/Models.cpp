@@ -154,7 +154,7 @@ void PaintRoad(const MeshBuilder& mesh, int seat, bool upper, float from, float 
     const Color sprinkles[] = {Hex(0xFF5D8F), Hex(0x7BD3F7), Hex(0xFFD84D), Hex(0x9BE37A)};
     int i = seat;
     for (float x = from - 3; x > to + 2; x -= 13, ++i) {
-        mesh.Box({1.2f, 0.3f, 0.4f}, 0.1f, Matte(sprinkles[i % 4]),
+        mesh.Box({1.2f, 0.3f, 0.4f}, 0, Matte(sprinkles[i % 4]),
                  {centre + Vec3{x - centre.x, facing * (kSurface - 0.1f), kRoadDepth / 2 + 0.1f},
                   {0, 0, 20.0f * (i % 3 - 1)}});
     }
@@ -293,7 +293,7 @@ constexpr ObstacleLook kObstacleLooks[] = {
 };
 
 MeshPtr ObstacleMesh(const ObstacleLook& look) {
-    const MeshBuilder mesh(24);
+    const MeshBuilder mesh(10);
     look.build(mesh.At({{0, kSurface, 0}}), look.size);
     return mesh.Build();
 }
