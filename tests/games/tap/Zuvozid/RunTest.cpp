@@ -93,7 +93,7 @@ TEST_F(RunRace, AnObstacleStopsTheRunnerUntilItFlipsPastIt) {
     EXPECT_LT(At(0).x, at.x - 14);
 }
 
-TEST_F(RunRace, TwoObstaclesFacingEachOtherAcrossAFloorBothGo) {
+TEST_F(RunRace, TwoObstaclesFacingEachOtherAcrossAFloorBothGoButNotOnesInOtherLanes) {
     Start(2);
     ClearObstacles();
     const Vec3 at = At(0);
@@ -102,10 +102,24 @@ TEST_F(RunRace, TwoObstaclesFacingEachOtherAcrossAFloorBothGo) {
     const Ref<Object> upper = &scene().Instantiate(jelly, {at.x - 40, at.y + kRoadGap + kRoadThickness / 2, 0});
     upper->SetLocalEuler({180, 0, 0});
     const Ref<Object> alone = &scene().Instantiate(jelly, {at.x - 80, at.y - kRoadThickness / 2, 0});
+    // Lanes do not see each other's obstacles, so each keeps as many as its own dice give it.
+    const Vec3 next = At(1);
+    const Ref<Object> nextLane = &scene().Instantiate(jelly, {at.x - 80, next.y - kRoadThickness / 2, next.z});
     RunFrames(2);
     EXPECT_FALSE(lower);
     EXPECT_FALSE(upper);
     EXPECT_TRUE(alone);
+    EXPECT_TRUE(nextLane);
+}
+
+// When the lead passes to a runner further on, the camera jumps there in one step.
+TEST_F(RunRace, ACameraThatJumpsToANewLeaderStillLaysTheNextStage) {
+    Start(2);
+    ClearObstacles();
+    ASSERT_EQ(Level().stageCount, 0);
+    Runner(0).transform().SetPosition(At(0) + Vec3{-110, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(Level().stageCount, 1);
 }
 
 TEST_F(RunRace, StagesAreLaidAheadOfTheCameraAndTheFifthKeepsItsFinish) {
