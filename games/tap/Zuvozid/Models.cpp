@@ -213,6 +213,14 @@ StageLook LookOf(const StagePlan& plan) {
             }
         }
     }
+    // A wash of the seat's colour behind each lane, from one road to the other.
+    const float from = plan.floors.front().from, to = plan.floors.back().to;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        Color wash = Lighter(kSeats.at(seat).color, 0.4f);
+        wash.a = 0.38f;
+        mesh.WithoutShadow().Box({from - to, kRoadGap, 0.2f}, 0, Glowing(wash),
+                                 {{(from + to) / 2, LaneY(seat), LaneZ(seat) - kRoadDepth / 2 - 1}});
+    }
     AddClouds(mesh, plan);
     AddBackdrop(mesh, plan);
     return {mesh.Build(), ArchMesh()};
