@@ -51,6 +51,13 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
     return shape_->ClosestPoint(point);
 }
 
+render::Bounds Collider::WorldBounds() const {
+    shape_->FollowCollider();
+    if (shape_->IsEmpty()) return {};
+    const physics::Bounds& bounds = shape_->WorldBounds();
+    return {bounds.low, bounds.high};
+}
+
 void Collider::OnEnable() {
     physics::World::Current().Add(*shape_);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Geometry.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 
 namespace kb {
@@ -33,6 +34,8 @@ public:
     Object& BodyObject() const;
     // A point inside is its own nearest. A mesh that is not convex answers with the box around it.
     Vec3 ClosestPoint(Vec3 point) const;
+    // The box around it along the world's axes, at its present pose. Holds nothing for a mesh without triangles.
+    render::Bounds WorldBounds() const;
 
     // Its settings at its object's present scale.
     virtual physics::Geometry ScaledGeometry() const = 0;

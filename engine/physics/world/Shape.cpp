@@ -31,6 +31,35 @@ std::optional<Vec2> Crossing(const Ray& ray, float length, const Bounds& box) {
     return span;
 }
 
+// Where a ray enters a box of the given half extent about the origin, along the box's own axes; none for a ray that
+// starts inside it.
+std::optional<std::pair<float, Vec3>> EntryIntoBox(const Ray& ray, float length, Vec3 half) {
+    float entry = 0, exit = length;
+    Vec3 normal = kZero;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float pace = ray.direction[axis], start = ray.origin[axis];
+        if (pace == 0) {
+            if (start < -half[axis] || start > half[axis]) return {};
+            continue;
+        }
+        float near = (-half[axis] - start) / pace, far = (half[axis] - start) / pace;
+        float side = -1;
+        if (near > far) {
+            std::swap(near, far);
+            side = 1;
+        }
+        if (near > entry) {
+            entry = near;
+            normal = kZero;
+            normal[axis] = side;
+        }
+        exit = std::min(exit, far);
+        if (entry > exit) return {};
+    }
+    if (normal == kZero) return {};
+    return std::pair{entry, normal};
+}
+
 }  // namespace
 
 // What is made of a mesh once, whatever the scale.
@@ -145,6 +174,8 @@ Vec3 Shape::UnitInertia() const {
 }
 
 std::optional<Hit> Shape::Cast(const Ray& ray, float radius, float length) {
+    // Bullet's convex ray test misses long boxes now and then, so a box is met exactly.
+    if (radius <= 0 && geometry_.kind == Kind::Box) return CastAtBox(ray, length);
     // Bullet answers with a fraction of the way, which is only precise if the way is short.
     const std::optional<Vec2> span = Crossing(ray, length, bounds_.Grown(radius + 0.1f));
     if (!span) return {};
@@ -168,6 +199,18 @@ std::optional<Hit> Shape::Cast(const Ray& ray, float radius, float length) {
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
     btCollisionWorld::objectQuerySingle(&ball, from, to, &collidable_, form_.get(), pose, result, 0);
     return hitOf(result);
+}
+
+std::optional<Hit> Shape::CastAtBox(const Ray& ray, float length) const {
+    const Quat rotation = placement_.rotation, unturn = glm::conjugate(rotation);
+    const Vec3 centre = placement_.position + rotation * geometry_.centre;
+    const Ray local{unturn * (ray.origin - centre), unturn * ray.direction};
+    const std::optional<std::pair<float, Vec3>> entry = EntryIntoBox(local, length, geometry_.size);
+    if (!entry) return {};
+    return Hit{.point = ray.PointAt(entry->first),
+               .normal = rotation * entry->second,
+               .distance = entry->first,
+               .collider = collider};
 }
 
 Vec3 Shape::ClosestPoint(Vec3 point) const {

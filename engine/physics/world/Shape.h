@@ -63,6 +63,7 @@ private:
     void Rebuild(const Geometry& geometry);
     std::unique_ptr<btCollisionShape> MakeForm() const;
     void Place(const Placement& placement);
+    std::optional<Hit> CastAtBox(const Ray& ray, float length) const;
 
     Geometry geometry_;
     Placement seen_, placement_;

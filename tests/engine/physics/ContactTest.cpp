@@ -97,5 +97,24 @@ TEST_F(ContactTest, CastsSeeFreshPosesTriggersAndMasksButNotWhatTheyStartIn) {
     EXPECT_TRUE(Near(sensor.Get<Collider>()->ClosestPoint({5, 4, 0}), {0.5f, 4, 0}));
 }
 
+// A long thin road, met from just above along all of it, and a turned one met on its slanted face.
+TEST_F(ContactTest, RaysMeetLongBoxesAlongTheirWholeLength) {
+    Object& road = scene().Add("Road", {{-707.5f, -39.7f, 0}});
+    road.Add<BoxCollider>({.size = {250, 2, 8}}).AsTrigger();
+    Object& ramp = AddFixed({0, 0, 50}, {10, 2, 2});
+    ramp.SetEuler({0, 0, 45});
+    Step();
+
+    int misses = 0;
+    for (float x = -832; x < -583; x += 0.01f) {
+        const std::optional<Hit> hit = physics::Raycast({{x, -36.7f, 0}, -kUp}, 5);
+        if (!hit || std::abs(hit->distance - 2) > 0.001f) ++misses;
+    }
+    EXPECT_EQ(misses, 0);
+    const Hit slanted = physics::Raycast({{0, 20, 50}, -kUp}).value();
+    EXPECT_TRUE(Near(slanted.normal, Normalized(Vec3(-1, 1, 0)), 0.01f));
+    EXPECT_NEAR(slanted.point.y, std::sqrt(2.0f), 0.01f);
+}
+
 }  // namespace
 }  // namespace kb
