@@ -51,8 +51,8 @@ void TouchCont::Follow(const std::vector<Touch>& touches) {
             continue;
         }
         if (touch.finger != LockedFingerID) continue;
-        if (const std::optional<Hit> hit = FirstUnder(*cam, touch)) {
-            if (hit->collider) log::Info("{}", hit->collider->object().name);
+        if (IsUnder(touch)) {
+            log::Info("{}", object().name);
             if (touch.phase == TouchPhase::Moved) log::Info("s2");
         }
         const Vec3 finger = cam->ScreenToWorld({touch.position.x, touch.position.y, 0});
