@@ -1,0 +1,122 @@
+#include "games/arena/RuzivIvezad/Street.h"
+
+#include "art/mesh/Assembler.h"
+#include "art/mesh/MeshBuilder.h"
+#include "art/scenery/Buildings.h"
+#include "art/scenery/Furnishings.h"
+#include "art/scenery/Layout.h"
+#include "art/scenery/Plants.h"
+#include "art/scenery/Terrain.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "games/arena/RuzivIvezad/Types.h"
+
+namespace kb::RuzivIvezad {
+
+using namespace art;
+
+namespace {
+
+constexpr Color kAsphalt = Hex(0x4E5570);
+constexpr Color kPavement = Hex(0xC9C3D6);
+constexpr Color kKerb = Hex(0xE9E4F0);
+constexpr Color kMarking = Hex(0xF7F3E8);
+constexpr Color kZebra = Hex(0xFFF3D2);
+constexpr Color kBuildingColors[] = {Hex(0xF08A6C), Hex(0x8E8FD8), Hex(0xF2C46B), Hex(0x7CC7B8), Hex(0xE58FB8)};
+
+void AddRoad(const MeshBuilder& mesh, const StreetPlan& plan) {
+    const float depth = plan.farKerb - plan.nearKerb;
+    const float middle = (plan.farKerb + plan.nearKerb) / 2;
+    mesh.Tile({plan.halfLength * 2, depth}, Matte(kAsphalt), {{0, kLayer, middle}});
+    // Dashes between lanes that run the same way, a double line between the two directions.
+    for (std::size_t i = 1; i < plan.lanes.size(); ++i) {
+        const float z = (plan.lanes[i - 1] + plan.lanes[i]) / 2;
+        if (i == plan.lanes.size() / 2) {
+            for (const float side : kSides) {
+                mesh.Tile({plan.halfLength * 2, 0.18f}, Matte(Hex(0xFFD25A)), {{0, 2 * kLayer, z + side * 0.22f}});
+            }
+            continue;
+        }
+        for (float x = -plan.halfLength; x < plan.halfLength; x += 5) {
+            mesh.Tile({2.4f, 0.22f}, Matte(kMarking), {{x + 1.2f, 2 * kLayer, z}});
+        }
+    }
+    for (const float z : {plan.nearKerb + 0.35f, plan.farKerb - 0.35f}) {
+        mesh.Tile({plan.halfLength * 2, 0.2f}, Matte(kMarking), {{0, 2 * kLayer, z}});
+    }
+}
+
+void AddPavements(const MeshBuilder& mesh, const StreetPlan& plan) {
+    for (const float side : kSides) {
+        const float kerb = side < 0 ? plan.nearKerb : plan.farKerb;
+        const float centre = kerb + side * plan.pavementDepth / 2;
+        mesh.Box({plan.halfLength * 2, 0.24f, plan.pavementDepth}, 0.04f, Matte(kPavement), {{0, 0.12f - 0.2f, centre}});
+        mesh.Box({plan.halfLength * 2, 0.3f, 0.45f}, 0.08f, Matte(kKerb), {{0, -0.02f, kerb + side * 0.22f}});
+        for (float x = -plan.halfLength + 2; x < plan.halfLength; x += 4) {
+            mesh.Tile({0.08f, plan.pavementDepth - 0.8f}, Matte(Darker(kPavement, 0.08f)), {{x, 0.05f, centre}});
+        }
+    }
+    // The crossing that everybody ignores.
+    for (float z = plan.nearKerb + 1.2f; z < plan.farKerb - 1; z += 1.6f) {
+        mesh.Tile({5, 0.8f}, Matte(kZebra), {{-14, 3 * kLayer, z + 0.4f}});
+    }
+}
+
+void AddTown(const MeshBuilder& mesh, const StreetPlan& plan) {
+    Generator random(21);
+    const float behind = plan.farKerb + plan.pavementDepth;
+    for (float x = -plan.halfLength; x < plan.halfLength; x += 7.5f) {
+        const float height = random.Float(9, 18);
+        AddCityBuilding(mesh.WithDetail(6), random,
+                        {.size = {7, height, 7}, .wall = kBuildingColors[random.Int(0, 5)], .litShare = 0.4f},
+                        {{x + 3.5f, 0, behind + 3.8f}});
+    }
+    const float before = plan.nearKerb - plan.pavementDepth;
+    AddGround(mesh, Hex(0x8FD45F), {{0, -0.3f, 0}});
+    for (float x = -plan.halfLength + 3; x < plan.halfLength; x += 6.5f) {
+        AddRoundTree(mesh.WithDetail(6), Spot({x + random.Float(-1, 1), 0, before - 2.5f}, random.Float(1, 1.3f)));
+        AddBush(mesh.WithDetail(6), Spot({x + 3, 0, before - 1.2f}, random.Float(0.8f, 1.1f)));
+    }
+    // Benches at the bus stop, out of the bus's way.
+    AddBench(mesh.WithDetail(12), Spot({-9, 0, plan.farKerb + 6.2f}, 1, 180));
+    AddBench(mesh.WithDetail(12), Spot({9, 0, plan.farKerb + 6.2f}, 1, 180));
+    AddTrafficCone(mesh.WithDetail(12), Spot({-22, 0, plan.nearKerb - 1.5f}));
+    AddTrafficCone(mesh.WithDetail(12), Spot({23, 0, plan.farKerb + 1.5f}));
+}
+
+}  // namespace
+
+void AddStreet(Scene& scene, const StreetPlan& plan) {
+    const MeshBuilder mesh(8);
+    AddRoad(mesh, plan);
+    AddPavements(mesh, plan);
+    AddTown(mesh, plan);
+    AddScenery(scene, "Street", mesh.Build());
+
+    // What a crate breaks on.
+    Object& ground = scene.Add("yer", {{0, -0.5f, 0}});
+    ground.Add<BoxCollider>({.size = {plan.halfLength * 2 + 40, 1, 80}});
+}
+
+std::vector<Ref<Object>> AddStreetLights(Scene& scene, const StreetPlan& plan) {
+    MeshBuilder poles(10);
+    const MeshBuilder head(20);
+    head.Sphere(0.6f, Glowing(kWhite, 0.7f));
+    const MeshPtr headMesh = head.Build();
+    Object& parent = scene.Add("StreetLights");
+    std::vector<Ref<Object>> lamps;
+    for (float x = -22; x <= 22; x += 11) {
+        for (const float side : kSides) {
+            const float z = side < 0 ? plan.nearKerb - 0.9f : plan.farKerb + 0.9f;
+            Object& pole = parent.AddChild("LightPole", {{x, 0, z}});
+            pole.Add<LightPole>();
+            poles.At({{x, 0, z}}).Lathe({{0.42f, 0}, {0.36f, 0.45f}, {0.14f, 0.7f}, {0.12f, 4.8f}, {0.36f, 5.05f}},
+                                        Matte(kDark));
+            lamps.push_back(AddModel(pole, "Lamp", headMesh, {{0, 5.5f, 0}}));
+        }
+    }
+    AddScenery(scene, "Poles", poles.Build());
+    return lamps;
+}
+
+}  // namespace kb::RuzivIvezad
