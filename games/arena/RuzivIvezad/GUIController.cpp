@@ -45,10 +45,12 @@ Routine GUIController::CameraTour() {
         cam.SetRotation(pose(0).Rotation());
     }
     ++currentCamPosIndex;
-    tween::Rotate(cam, pose(currentCamPosIndex).Euler(), 1);
+    Tween firstTurn = tween::Rotate(cam, pose(currentCamPosIndex).Euler(), 1);
     tween::Move(cam, pose(currentCamPosIndex).Position(), 1).SetEase(Ease::OutSine);
     co_await Seconds(0.5f);
 
+    // The first turn would still be running when this one ends, and leave the camera at the middle pose.
+    firstTurn.Kill();
     ++currentCamPosIndex;
     tween::Rotate(cam, pose(currentCamPosIndex).Euler(), 0.5f);
     tween::Move(cam, pose(currentCamPosIndex).Position(), 1.25f).OnComplete(*this, [this] { currentCamPosIndex = 0; });

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/BorderPoints.h"
 #include "games/arena/RuzivIvezad/Bus.h"
 #include "games/arena/RuzivIvezad/GUIController.h"
@@ -16,13 +18,16 @@
 namespace kb::RuzivIvezad {
 namespace {
 
-// Four lanes, two each way: a walk straight across takes about 3 s, and meets a car more often than not.
-const StreetPlan kPlan{.lanes = {-7.5f, -2.5f, 2.5f, 7.5f}};
+// Six lanes, three each way: a walk straight across takes about 4 s, and meets a car more often than not.
+const StreetPlan kPlan{.lanes = {-11.25f, -6.75f, -2.25f, 2.25f, 6.75f, 11.25f},
+                       .laneWidth = 4.5f,
+                       .nearKerb = -13.5f,
+                       .farKerb = 13.5f};
 constexpr float kCharacterScale = 1.6f;  // About 3 tall.
-constexpr float kStartLine = -14;        // Where the seats stand, on the near pavement.
-constexpr float kBusStop = 13.6f;        // The bus's middle, on the far pavement.
+constexpr float kStartLine = -17.5f;       // Where the seats stand, on the near pavement.
+constexpr float kBusStop = 17.4f;        // The bus's middle, on the far pavement.
 constexpr float kRoadEnd = 34;           // Where the cars come on and go off, out of sight.
-constexpr Vec2 kWalkable{19, 15.5f};
+constexpr Vec2 kWalkable{19, 18};
 
 // The poses of the camera's sweep: from high over the town, round to the street seen from the near side.
 constexpr Vec3 kPlayTarget{0, 0, -0.5f};
@@ -33,7 +38,7 @@ common::Stage AddStage(Scene& scene) {
         common::AddStage(scene, {.cameraPose = playing,
                                  .camera = {.skyTop = Hex(0x6FB7F0), .skyBottom = Hex(0xCFE9FA)},
                                  .daylight = {.towardSun = {-0.45f, 0.8f, -0.35f}, .shadowRadius = 40}});
-    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1.5f, 16.5f, {0, 0, -0.5f}),
+    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1.5f, 20.5f, {0, 0, -0.5f}),
                       {.edge = 20, .controls = 125});
     // Where the sweep starts: above the bus, looking down the street.
     stage.camera.object().SetPosition({-30, 26, 30});
@@ -135,7 +140,10 @@ LevelController& AddTraffic(Scene& scene) {
     level.centerPoint = level.object();
     const std::pair<Color, bool> cars[] = {{Hex(0xFF6B6B), false}, {Hex(0x4EC2ED), false}, {Hex(0xFFD84A), false},
                                            {Hex(0x8FD45F), false}, {Hex(0xB48CFF), false}, {art::kWhite, true}};
-    for (const auto& [color, police] : cars) level.Pools.push_back(scene.AddPool("CarPool", CarTemplate(color, police)));
+    for (const auto& [color, police] : cars) {
+        const std::string name = fmt::format("CarPool{}", level.Pools.size() + 1);
+        level.Pools.push_back(scene.AddPool(name, CarTemplate(color, police)));
+    }
 
     Object& points = scene.Add("SpawnPoints");
     Object& ends = scene.Add("EndPoints");
