@@ -18,7 +18,7 @@ using RuzivIvezad::PlayerController;
 
 // Heads for the bus and, before each step, pictures where every car will be over the next moment: it goes on if that
 // way stays clear, and otherwise waits, backs off or sidesteps. A seat that plays badly looks late and not far ahead,
-// and half the time just walks on.
+// and now and then stands dithering wherever it is.
 class LastBusHomePilot : public Pilot {
 protected:
     void OnStart() override {
@@ -36,7 +36,7 @@ protected:
         if (!Reacts(seat, tries ? kReactionTime : 0.8f)) return;
         const Vec3 at = Flat(player.transform().Position());
         const Vec3 goal = Goal(at);
-        if (!tries && dice().Chance(0.5f)) return fingers().SteerAlong(seat, goal - at);
+        if (!tries && dice().Chance(0.4f)) return fingers().Lift(seat);
 
         cars_.clear();
         for (const Ref<Car>& car : scene().FindAll<Car>()) {
