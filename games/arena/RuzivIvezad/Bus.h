@@ -21,10 +21,10 @@ public:
     std::vector<Ref<PointLight>> lights;  // The first and the third blink.
     Ref<Object> TireSmokeParent;
     Ref<Object> arrow;
-    Ref<Animator> BusDoor;       // Its flag "open".
-    Ref<Object> BusDoorObje;     // The winner walks into it, and the bus drives off along its forward direction.
-    Ref<Object> puffTime;        // The exhaust's puff.
-    bool teksefer = false;       // A puff is on its way.
+    Ref<Animator> BusDoor;    // Its flag "open".
+    Ref<Object> BusDoorObje;  // The winner walks into it, and the bus drives off along its forward direction.
+    Ref<Object> puffTime;     // The exhaust's puff.
+    bool teksefer = false;    // A puff is on its way.
 
     void BusDoorOpen();
     void BusDoorClose() { BusDoor->SetBool("open", false); }

@@ -124,7 +124,9 @@ void PoliceCarLight::OnStart() {
     interval = random::Float(0, 0.1f);
     if (!target) target = object().Get<PointLight>();
     Sequence pulse;
-    pulse.AppendInterval(interval).Append(tween::Intensity(*target, 0, 0.2f)).Append(tween::Intensity(*target, 40, 0.2f));
+    pulse.AppendInterval(interval)
+        .Append(tween::Intensity(*target, 0, 0.2f))
+        .Append(tween::Intensity(*target, 40, 0.2f));
     pulse.SetLoops(kForever, LoopType::Yoyo).SetEase(Ease::Linear);
 }
 

@@ -80,7 +80,8 @@ Template CrateTemplate() {
                 crate.Add<RigidBody>({.mass = 2, .frozenRotation = kAllAxes});
                 const float size = 1.2f * kCrateScale;
                 crate.Add<BoxCollider>({.size = Vec3(size), .centre = {0, size / 2, 0}});
-                crate.AddChild("Feel").Add<BoxCollider>({.size = Vec3(size + 0.2f), .centre = {0, size / 2 - 0.1f, 0}})
+                crate.AddChild("Feel")
+                    .Add<BoxCollider>({.size = Vec3(size + 0.2f), .centre = {0, size / 2 - 0.1f, 0}})
                     .AsTrigger();
                 BoxCrash& box = crate.Add<BoxCrash>();
                 box.AsilObje = AddCrate(crate, {.pose = {.scale = Vec3(kCrateScale)}});
@@ -101,8 +102,8 @@ MeshPtr PickupSignMesh(bool fast) {
     const Paint mark = Matte(kCream);
     if (fast) {
         for (const float x : {-0.22f, 0.22f}) {
-            sign.Extrude({{-0.2f, 0.42f}, {0.05f, 0.42f}, {0.32f, 0}, {0.05f, -0.42f}, {-0.2f, -0.42f}, {0.07f, 0}}, 0.1f,
-                         0.02f, mark, {{x - 0.05f, 0, -0.15f}});
+            sign.Extrude({{-0.2f, 0.42f}, {0.05f, 0.42f}, {0.32f, 0}, {0.05f, -0.42f}, {-0.2f, -0.42f}, {0.07f, 0}},
+                         0.1f, 0.02f, mark, {{x - 0.05f, 0, -0.15f}});
         }
     } else {
         sign.Box({0.9f, 0.26f, 0.1f}, 0.04f, mark, {{0, 0, -0.16f}});
@@ -137,11 +138,12 @@ Template CarTemplate(Color color, bool police) {
                 Object& lights = car.AddChild("FrontLights");
                 const MeshBuilder beams(30);
                 for (const float side : kSides) {
-                    beams.WithoutShadow().Halo(1.1f, Glowing(kHeadlight.WithAlpha(0.8f)), Glowing(kHeadlight.WithAlpha(0)),
-                                               {{side * 0.85f, -0.45f, 4.2f}});
+                    beams.WithoutShadow().Halo(1.1f, Glowing(kHeadlight.WithAlpha(0.8f)),
+                                               Glowing(kHeadlight.WithAlpha(0)), {{side * 0.85f, -0.45f, 4.2f}});
                 }
                 AddModel(lights, "Beams", beams.Build());
-                lights.AddChild("Glow", {{0, 0.5f, 3.6f}}).Add<PointLight>({.color = kHeadlight, .intensity = 30, .range = 5});
+                lights.AddChild("Glow", {{0, 0.5f, 3.6f}})
+                    .Add<PointLight>({.color = kHeadlight, .intensity = 30, .range = 5});
                 lights.SetActive(false);
             }};
 }
@@ -169,7 +171,9 @@ Template PickupTemplate(bool fast) {
                                           Glowing((fast ? kFast : kSlow).WithAlpha(0)), {{0, 0.03f, 0}});
                 take.altEfekt = AddModel(pickup, "Glow", glow.Build());
                 take.particalefekt =
-                    AddPoof(pickup, {.scale = 1.4f, .color = fast ? kFast : kSlow, .position = {0, 1.2f, 0}, .playOnWake = true})
+                    AddPoof(
+                        pickup,
+                        {.scale = 1.4f, .color = fast ? kFast : kSlow, .position = {0, 1.2f, 0}, .playOnWake = true})
                         .object();
                 take.particalefekt->SetActive(false);
             }};
@@ -193,7 +197,8 @@ Bus& AddBusModel(Scene& scene, const Pose& pose) {
 
     for (const float z : {-1.0f, 0.0f, 1.0f}) {
         Object& light = object.AddChild("Light", {{-2.6f, 2.4f, z * 3}});
-        bus.lights.push_back(light.Add<PointLight>({.color = Hex(0xFFE2A0), .intensity = z < 0 ? 0.0f : 70.0f, .range = 3}));
+        bus.lights.push_back(
+            light.Add<PointLight>({.color = Hex(0xFFE2A0), .intensity = z < 0 ? 0.0f : 70.0f, .range = 3}));
     }
     bus.TireSmokeParent = object.AddChild("TireSmoke", {{0, 0.4f, -3.6f}});
     AddSmoke(*bus.TireSmokeParent, {.scale = 1.2f, .color = Hex(0xC8CCD8), .playOnWake = true});

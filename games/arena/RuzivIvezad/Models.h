@@ -16,8 +16,8 @@ inline constexpr float kBusScale = 3;
 // light that pulses blue.
 Template CarTemplate(Color color, bool police = false);
 
-// Flies over the street from `from` to `to` at a steady pace, drops a crate somewhere between the two within `dropRange`
-// of the middle, and then leaves.
+// Flies over the street from `from` to `to` at a steady pace, drops a crate somewhere between the two within
+// `dropRange` of the middle, and then leaves.
 struct Flight {
     Vec3 from;
     Vec3 to;

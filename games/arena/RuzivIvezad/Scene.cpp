@@ -19,12 +19,10 @@ namespace kb::RuzivIvezad {
 namespace {
 
 // Six lanes, three each way: a walk straight across takes about 4 s, and meets a car more often than not.
-const StreetPlan kPlan{.lanes = {-11.25f, -6.75f, -2.25f, 2.25f, 6.75f, 11.25f},
-                       .laneWidth = 4.5f,
-                       .nearKerb = -13.5f,
-                       .farKerb = 13.5f};
+const StreetPlan kPlan{
+    .lanes = {-11.25f, -6.75f, -2.25f, 2.25f, 6.75f, 11.25f}, .laneWidth = 4.5f, .nearKerb = -13.5f, .farKerb = 13.5f};
 constexpr float kCharacterScale = 1.6f;  // About 3 tall.
-constexpr float kStartLine = -17.5f;       // Where the seats stand, on the near pavement.
+constexpr float kStartLine = -17.5f;     // Where the seats stand, on the near pavement.
 constexpr float kBusStop = 17.4f;        // The bus's middle, on the far pavement.
 constexpr float kRoadEnd = 34;           // Where the cars come on and go off, out of sight.
 constexpr Vec2 kWalkable{19, 18};
@@ -57,38 +55,22 @@ Object& AddCameraTour(Scene& scene) {
 
 void AddSounds(Scene& scene) {
     SoundController& sound = arena::AddSoundController<Game>(
-        scene, {.effects = {{Clips::start, "pause"},
-                            {Clips::carhit, "car-crash"},
-                            {Clips::carHorn, "car-horn"},
-                            {Clips::policeHorn, "siren"},
-                            {Clips::foot, "step-1"},
-                            {Clips::victory, "victory"},
-                            {Clips::fight, "fight"},
-                            {Clips::getIn, "bus-door"},
-                            {Clips::busPass, "bus-pass"},
-                            {Clips::poof, "poof"},
-                            {Clips::brakes, "brakes"},
-                            {Clips::stepP1, "step-1"},
-                            {Clips::stepP1S2, "step-2"},
-                            {Clips::stepP1S3, "step-3"},
-                            {Clips::stepP1S4, "step-4"},
-                            {Clips::stepP2, "step-2"},
-                            {Clips::stepP2S2, "step-3"},
-                            {Clips::stepP2P3, "step-4"},
-                            {Clips::stepP2P4, "step-1"},
-                            {Clips::stepP3, "step-3"},
-                            {Clips::stepP3S1, "step-4"},
-                            {Clips::stepP3S2, "step-1"},
-                            {Clips::stepP3S3, "step-2"},
-                            {Clips::stepP4, "step-4"},
-                            {Clips::stepP4S1, "step-1"},
-                            {Clips::stepP4S2, "step-2"},
-                            {Clips::stepP4S3, "step-3"},
-                            {Clips::UpgradeFast, "speed-up"},
-                            {Clips::UpgradeSlow, "slow-down"},
-                            {Clips::BoxCrash, "crate-break"},
-                            {Clips::UpgradePoof, "poof"},
-                            {Clips::carhorn2, "car-horn-low"},
+        scene, {.effects = {{Clips::start, "pause"},           {Clips::carhit, "car-crash"},
+                            {Clips::carHorn, "car-horn"},      {Clips::policeHorn, "siren"},
+                            {Clips::foot, "step-1"},           {Clips::victory, "victory"},
+                            {Clips::fight, "fight"},           {Clips::getIn, "bus-door"},
+                            {Clips::busPass, "bus-pass"},      {Clips::poof, "poof"},
+                            {Clips::brakes, "brakes"},         {Clips::stepP1, "step-1"},
+                            {Clips::stepP1S2, "step-2"},       {Clips::stepP1S3, "step-3"},
+                            {Clips::stepP1S4, "step-4"},       {Clips::stepP2, "step-2"},
+                            {Clips::stepP2S2, "step-3"},       {Clips::stepP2P3, "step-4"},
+                            {Clips::stepP2P4, "step-1"},       {Clips::stepP3, "step-3"},
+                            {Clips::stepP3S1, "step-4"},       {Clips::stepP3S2, "step-1"},
+                            {Clips::stepP3S3, "step-2"},       {Clips::stepP4, "step-4"},
+                            {Clips::stepP4S1, "step-1"},       {Clips::stepP4S2, "step-2"},
+                            {Clips::stepP4S3, "step-3"},       {Clips::UpgradeFast, "speed-up"},
+                            {Clips::UpgradeSlow, "slow-down"}, {Clips::BoxCrash, "crate-break"},
+                            {Clips::UpgradePoof, "poof"},      {Clips::carhorn2, "car-horn-low"},
                             {Clips::helikopter, "helicopter"}},
                 .music = {"rush-hour"},
                 .sourceCount = 16});
@@ -105,7 +87,8 @@ PerSeat<Pose> StartPoses() {
 }
 
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, Object& busStop) {
-    BorderPoints& borders = AddBorders(scene, {.halfWidth = kWalkable.x, .halfDepth = kWalkable.y, .centre = {0, 0, -1.5f}});
+    BorderPoints& borders =
+        AddBorders(scene, {.halfWidth = kWalkable.x, .halfDepth = kWalkable.y, .centre = {0, 0, -1.5f}});
     const PerSeat<Pose> poses = StartPoses();
     const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, poses);
     const ControllerPtr cast = arena::CastController<Game>();

@@ -50,7 +50,8 @@ void AddPavements(const MeshBuilder& mesh, const StreetPlan& plan) {
     for (const float side : kSides) {
         const float kerb = side < 0 ? plan.nearKerb : plan.farKerb;
         const float centre = kerb + side * plan.pavementDepth / 2;
-        mesh.Box({plan.halfLength * 2, 0.24f, plan.pavementDepth}, 0.04f, Matte(kPavement), {{0, 0.12f - 0.2f, centre}});
+        mesh.Box({plan.halfLength * 2, 0.24f, plan.pavementDepth}, 0.04f, Matte(kPavement),
+                 {{0, 0.12f - 0.2f, centre}});
         mesh.Box({plan.halfLength * 2, 0.3f, 0.45f}, 0.08f, Matte(kKerb), {{0, -0.02f, kerb + side * 0.22f}});
         for (float x = -plan.halfLength + 2; x < plan.halfLength; x += 4) {
             mesh.Tile({0.08f, plan.pavementDepth - 0.8f}, Matte(Darker(kPavement, 0.08f)), {{x, 0.05f, centre}});
@@ -110,8 +111,8 @@ std::vector<Ref<Object>> AddStreetLights(Scene& scene, const StreetPlan& plan) {
             const float z = side < 0 ? plan.nearKerb - 0.9f : plan.farKerb + 0.9f;
             Object& pole = parent.AddChild("LightPole", {{x, 0, z}});
             pole.Add<LightPole>();
-            poles.At({{x, 0, z}}).Lathe({{0.42f, 0}, {0.36f, 0.45f}, {0.14f, 0.7f}, {0.12f, 4.8f}, {0.36f, 5.05f}},
-                                        Matte(kDark));
+            poles.At({{x, 0, z}})
+                .Lathe({{0.42f, 0}, {0.36f, 0.45f}, {0.14f, 0.7f}, {0.12f, 4.8f}, {0.36f, 5.05f}}, Matte(kDark));
             lamps.push_back(AddModel(pole, "Lamp", headMesh, {{0, 5.5f, 0}}));
         }
     }

@@ -8,10 +8,10 @@ namespace kb::RuzivIvezad {
 
 // The street runs along x, with its lanes between the two pavements.
 struct StreetPlan {
-    float halfLength = 46;           // Of the drawn road, well past the screen's edges.
-    std::vector<float> lanes;        // Their middles along z, the near one first.
+    float halfLength = 46;     // Of the drawn road, well past the screen's edges.
+    std::vector<float> lanes;  // Their middles along z, the near one first.
     float laneWidth = 5;
-    float nearKerb = -10;            // z of the near pavement's edge.
+    float nearKerb = -10;  // z of the near pavement's edge.
     float farKerb = 10;
     float pavementDepth = 8;
 };

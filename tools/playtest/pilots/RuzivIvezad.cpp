@@ -40,7 +40,8 @@ protected:
 
         cars_.clear();
         for (const Ref<Car>& car : scene().FindAll<Car>()) {
-            if (!car->didHitEndPoint) cars_.push_back({Flat(car->transform().Position()), car->transform().Forward(), car->speed});
+            if (!car->didHitEndPoint)
+                cars_.push_back({Flat(car->transform().Position()), car->transform().Forward(), car->speed});
         }
         const float horizon = tries ? 1.0f : 0.3f;
         const Vec3 ahead = Normalized(goal - at);
