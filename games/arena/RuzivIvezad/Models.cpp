@@ -181,7 +181,7 @@ Template PickupTemplate(bool fast) {
 
 Bus& AddBusModel(Scene& scene, const Pose& pose) {
     Object& object = scene.Add("Bus", pose);
-    object.Add<BoxCollider>({.size = {4.8f, 5, 9}, .centre = {0, 2.5f, 0}}).AsTrigger();
+    object.Add<BoxCollider>({.size = {5.4f, 5.6f, 10}, .centre = {0, 2.8f, 0}}).AsTrigger();
     Bus& bus = object.Add<Bus>();
     Object& model = AddBus(object, kOrange, {.pose = {.scale = Vec3(kBusScale)}});
     bus.BusDoor = model.Add<Animator>(BusDoorController("open"));
@@ -207,7 +207,7 @@ Bus& AddBusModel(Scene& scene, const Pose& pose) {
     AddPoof(*bus.puffTime, {.scale = 1.2f, .color = Hex(0x9AA0B4), .playOnWake = true});
     bus.puffTime->SetActive(false);
 
-    Object& arrow = object.AddChild("Arrow", {{0, 7.5f, 0}});
+    Object& arrow = object.AddChild("Arrow", {{0, 8.2f, 0}});
     const MeshBuilder pointer(30);
     pointer.Cone(0.9f, 0, 1.4f, 0.1f, Glowing(kFast, 0.4f), {{0, 0, 0}, {180, 0, 0}});
     pointer.Cylinder(0.35f, 1.2f, Glowing(kFast, 0.4f), {{0, 0.6f, 0}});

@@ -8,9 +8,9 @@
 
 namespace kb::RuzivIvezad {
 
-// A car is about 3.2 wide, 3 tall and 5.3 long, and a bus 4.2 wide, 5 tall and 8.4 long.
+// A car is about 3.2 wide, 3 tall and 5.3 long, and a bus 4.8 wide, 5.8 tall and 9.5 long.
 inline constexpr float kCarScale = 2.2f;
-inline constexpr float kBusScale = 3;
+inline constexpr float kBusScale = 3.4f;
 
 // A car of that colour that faces along +x and drives on the street's lanes. A police car also has its siren and a
 // light that pulses blue.

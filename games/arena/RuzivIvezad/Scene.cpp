@@ -21,22 +21,22 @@ namespace {
 // Six lanes, three each way: a walk straight across takes about 4 s, and meets a car more often than not.
 const StreetPlan kPlan{
     .lanes = {-11.25f, -6.75f, -2.25f, 2.25f, 6.75f, 11.25f}, .laneWidth = 4.5f, .nearKerb = -13.5f, .farKerb = 13.5f};
-constexpr float kCharacterScale = 1.6f;  // About 3 tall.
-constexpr float kStartLine = -17.5f;     // Where the seats stand, on the near pavement.
-constexpr float kBusStop = 17.4f;        // The bus's middle, on the far pavement.
-constexpr float kRoadEnd = 34;           // Where the cars come on and go off, out of sight.
-constexpr Vec2 kWalkable{19, 18};
+constexpr float kCharacterScale = 2;  // About 3.8 tall.
+constexpr float kStartLine = -17.5f;  // Where the seats stand, on the near pavement.
+constexpr float kBusStop = 17.8f;     // The bus's middle, on the far pavement.
+constexpr float kRoadEnd = 34;        // Where the cars come on and go off, out of sight.
+constexpr Vec2 kWalkable{15, 18};
 
 // The poses of the camera's sweep: from high over the town, round to the street seen from the near side.
 constexpr Vec3 kPlayTarget{0, 0, -0.5f};
 
 common::Stage AddStage(Scene& scene) {
-    const Pose playing = common::LookingDownAt(kPlayTarget, 58, 44);
+    const Pose playing = common::LookingDownAt(kPlayTarget, 64, 44);
     const common::Stage stage =
         common::AddStage(scene, {.cameraPose = playing,
                                  .camera = {.skyTop = Hex(0x6FB7F0), .skyBottom = Hex(0xCFE9FA)},
                                  .daylight = {.towardSun = {-0.45f, 0.8f, -0.35f}, .shadowRadius = 40}});
-    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1.5f, 20.5f, {0, 0, -0.5f}),
+    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1, 20, {0, 0, -0.5f}),
                       {.edge = 20, .controls = 125});
     // Where the sweep starts: above the bus, looking down the street.
     stage.camera.object().SetPosition({-30, 26, 30});
@@ -46,7 +46,7 @@ common::Stage AddStage(Scene& scene) {
 
 Object& AddCameraTour(Scene& scene) {
     Object& tour = scene.Add("CameraTour");
-    const Pose playing = common::LookingDownAt(kPlayTarget, 58, 44);
+    const Pose playing = common::LookingDownAt(kPlayTarget, 64, 44);
     tour.AddChild("Again", {{-30, 26, 30}, {40, 135, 0}});
     tour.AddChild("Over", {{-18, 34, -18}, {52, 40, 0}});
     tour.AddChild("Playing", playing);
@@ -80,7 +80,7 @@ void AddSounds(Scene& scene) {
 
 // Side by side on the near pavement, each straight across from the bus's long side.
 PerSeat<Pose> StartPoses() {
-    constexpr float kAlong[] = {-4.5f, 4.5f, 1.5f, -1.5f};
+    constexpr float kAlong[] = {-5.4f, 5.4f, 1.8f, -1.8f};
     PerSeat<Pose> poses;
     for (int seat = 0; seat < kSeatCount; ++seat) poses[seat] = {{kAlong[seat], 0, kStartLine}};
     return poses;

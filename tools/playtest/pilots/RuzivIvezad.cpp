@@ -62,15 +62,15 @@ private:
     };
 
     static constexpr float kWalk = 7;
-    static constexpr float kHalfLength = 2.7f + 1.05f;  // A car's and a character's, along the street.
-    static constexpr float kHalfWidth = 1.6f + 1.05f;
+    static constexpr float kHalfLength = 2.7f + 1.3f;  // A car's and a character's, along the street.
+    static constexpr float kHalfWidth = 1.6f + 1.3f;
     static constexpr float kMargin = 0.7f;
 
     // Straight across to the bus's long side.
     Vec3 Goal(Vec3 at) const {
         const Ref<RuzivIvezad::Bus> bus = scene().Find<RuzivIvezad::Bus>();
         const Vec3 stop = bus ? Flat(bus->transform().Position()) : Vec3{0, 0, 14};
-        return {std::clamp(at.x, stop.x - 3, stop.x + 3), 0, stop.z};
+        return {std::clamp(at.x, stop.x - 3.5f, stop.x + 3.5f), 0, stop.z};
     }
 
     bool IsSafe(Vec3 at, Vec3 heading, float horizon) const {
