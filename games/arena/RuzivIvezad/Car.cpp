@@ -63,19 +63,25 @@ void Car::CarHorn() {
     if (physics::Raycast({from, transform().Forward()}, kHornReach, kCarOrPlayerMask)) Honk();
 }
 
-void Car::Honk() {
-    Sounds().PlayOnceTraffic(random::Int(0, 2) == 0 ? Clips::carhorn2 : Clips::carHorn, 0.1f);
+// Something in front keeps a car honking, but one horn at a time: a new one waits until the last has died away, so a
+// queue of cars is a few horns and not a wall of them.
+void Car::Honk(bool always) {
+    const bool sounding =
+        horn_ && horn_->IsPlaying() && (horn_->clip.label == "carHorn" || horn_->clip.label == "carhorn2");
+    if (sounding && !always) return;
+    const Clips clip = random::Int(0, 2) == 0 ? Clips::carhorn2 : Clips::carHorn;
+    if (Ref<AudioSource> source = Sounds().PlayOnceTraffic(clip, 0.1f)) horn_ = source;
 }
 
 Routine Car::LightRoutine() {
     isCrashed = true;
     FrontLights->SetActive(true);
-    Honk();
+    Honk(true);
     co_await Seconds(0.15f);
     FrontLights->SetActive(false);
     co_await Seconds(0.3f);
     FrontLights->SetActive(true);
-    Honk();
+    Honk(true);
     co_await Seconds(0.1f);
     FrontLights->SetActive(false);
     isCrashed = false;

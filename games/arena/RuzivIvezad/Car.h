@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/scene/ObjectPool.h"
@@ -52,8 +53,11 @@ private:
     Routine LightRoutine();
     Routine BrakeRoutine();
     Routine CrashRoutine();
-    void Honk();
+    // A horn, unless its last one is still sounding; a flash honks regardless.
+    void Honk(bool always = false);
     void LeaveTheRoad();
+
+    Ref<AudioSource> horn_;  // Where its last horn sounded.
 };
 
 // Sounds its siren once, when it first comes out of its pool.

@@ -57,10 +57,11 @@ Routine GUIController::CameraTour() {
     didgamestarted = true;
 }
 
+// The street falls silent first, so that the pause's own clip is not silenced with it.
 void GUIController::OnPaused() {
-    Sounds().PlayOnce(Clips::start);
     Sounds().PlayBGLoop(false);
     Sounds().StopTrafficSound();
+    Sounds().PlayOnce(Clips::start);
     EffectSetting() = 0;
     Sounds().HalveMusic();
 }

@@ -17,6 +17,19 @@ void SoundController::PlayBGLoop(bool play) {
     if (!bgSourceLoop->IsPlaying()) bgSourceLoop->Play();
 }
 
+Ref<AudioSource> SoundController::PlayOnceTraffic(Clips clip, float volume) {
+    Ref<AudioSource> free;
+    int idle = 0;
+    for (const Ref<AudioSource>& source : sources) {
+        if (source->IsPlaying()) continue;
+        if (!free) free = source;
+        ++idle;
+    }
+    if (idle <= kKeptForTheMatch) return {};
+    PlayOn(*free, ClipOf(clip), EffectVolume() * volume);
+    return free;
+}
+
 void SoundController::StopTrafficSound() {
     for (const Ref<AudioSource>& source : sources) source->volume = 0;
 }

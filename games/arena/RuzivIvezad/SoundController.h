@@ -9,12 +9,16 @@ namespace kb::RuzivIvezad {
 class SoundController : public arena::SoundController<Game> {
 public:
     static constexpr float kBackgroundVolume = 0.04f;
+    // The street's own sounds leave this many sources idle, so that a knock-out, its cloud and the cheer are heard
+    // however loud the traffic is.
+    static constexpr int kKeptForTheMatch = 4;
 
     Ref<AudioSource> bgSourceLoop;
 
     // Silent while the effect setting is at most 0.05.
     void PlayBGLoop(bool play);
-    void PlayOnceTraffic(Clips clip, float volume) { PlayOnce(clip, volume); }
+    // As PlayOnce, but dropped when only the kept sources are idle. Returns the source it plays on, if any.
+    Ref<AudioSource> PlayOnceTraffic(Clips clip, float volume);
     // Mutes whatever the pool is playing.
     void StopTrafficSound();
 

@@ -82,6 +82,13 @@ TEST_F(Crossing, PausingMutesTheEffectsAndLeavingRestoresThem) {
     const float music = SoundController::Instance()->MusicSource->volume;
     PressBack();
     EXPECT_FLOAT_EQ(Effects(), 0);
+    const auto pauseClipIsHeard = [] {
+        for (const Ref<AudioSource>& source : SoundController::Instance()->sources) {
+            if (source->IsPlaying() && source->clip.label == "start" && source->volume > 0) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(pauseClipIsHeard());  // The street falls silent, not the pause's own clip.
     EXPECT_FLOAT_EQ(SoundController::Instance()->MusicSource->volume, music / 2);
     EXPECT_FALSE(SoundController::Instance()->bgSourceLoop->IsPlaying());
     PressBack();

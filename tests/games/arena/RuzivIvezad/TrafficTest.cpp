@@ -90,5 +90,41 @@ TEST_F(Traffic, APlayerAheadMakesACarFlashAndHonkButOnlyNearOnesBrake) {
     }
 }
 
+// A queue honks one horn per car at a time, and the street never takes the sources that a knock-out needs.
+TEST_F(Traffic, AQueueHonksWithoutDrowningAKnockOut) {
+    Start(2);
+    Calm();
+    std::vector<Ref<Car>> queue;
+    for (int i = 0; i < 12; ++i) {
+        Car& car = CarAt(-40 + 6.5f * static_cast<float>(i), -6.75f);
+        car.speed = 0;
+        queue.push_back(car);
+    }
+    const auto horns = [] {
+        int sounding = 0;
+        for (const Ref<AudioSource>& source : SoundController::Instance()->sources) {
+            const std::string& clip = source->clip.label;
+            if (source->IsPlaying() && (clip == "carHorn" || clip == "carhorn2")) ++sounding;
+        }
+        return sounding;
+    };
+    int loudest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        loudest = std::max(loudest, horns());
+    }
+    EXPECT_GT(loudest, 0);
+    EXPECT_LE(loudest, 11);  // The front car has nothing ahead of it.
+    EXPECT_GT(TimesHeard("carHorn") + TimesHeard("carhorn2"), 0);
+
+    TakeSounds();
+    Player(0).transform().SetPosition({0, 0, -2.25f});
+    CarAt(-12, -2.25f);
+    ASSERT_TRUE(RunUntil([] { return Player(0).IsStatusEqualsTo(PlayerStatus::Die); }, 3));
+    EXPECT_EQ(TimesHeard("carhit"), 1);
+    RunFor(1.2f);
+    EXPECT_EQ(TimesHeard("poof"), 1);
+}
+
 }  // namespace
 }  // namespace kb::RuzivIvezad
