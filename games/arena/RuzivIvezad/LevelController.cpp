@@ -10,6 +10,13 @@
 
 namespace kb::RuzivIvezad {
 
+// A request left over from a match of an earlier run of the app is forgotten with that run.
+void LevelController::OnWake() {
+    if (run_) return;
+    teksefer = tekseferYavas = efekthiz = efektslow = false;
+    run_ = GameSettings::Instance();
+}
+
 void LevelController::StartTraffic() {
     for (const Ref<SpawnPoint>& point : spawnPoints) {
         StartRoutine(SpawnRoutine(status, random::Float(spawnDelayMin, spawnDelayMax), point));

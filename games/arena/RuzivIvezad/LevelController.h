@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "engine/scene/ObjectPool.h"
 #include "games/arena/RuzivIvezad/Car.h"
 #include "games/arena/RuzivIvezad/Types.h"
@@ -38,7 +39,7 @@ public:
     float spawnDelayMin = 2;
     bool firstSpawn = false;
     std::vector<Ref<Object>> CarAll;  // Every car handed out, also those that have gone back since.
-    // Asked for by the pickups. They outlive the scene, as do the blink flags.
+    // Asked for by the pickups. They outlive the scene, as do the blink flags, but not the run of the app.
     static inline bool teksefer = false;
     static inline bool tekseferYavas = false;
     bool hizlanma = false;
@@ -51,10 +52,13 @@ public:
     void CreateCars(const SpawnPoint& point);
 
 protected:
+    void OnWake() override;
     void OnStart() override { StartTraffic(); }
     void OnFrame() override;
 
 private:
+    static inline Ref<GameSettings> run_;  // Whose run the requests belong to.
+
     void StartTraffic();
     Routine SpawnRoutine(bool stopped, float delay, Ref<SpawnPoint> point);
     Routine FastDevam(float speed);

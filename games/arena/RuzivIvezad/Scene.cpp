@@ -18,14 +18,23 @@
 namespace kb::RuzivIvezad {
 namespace {
 
-// Six lanes, three each way: a walk straight across takes about 4 s, and meets a car more often than not.
-const StreetPlan kPlan{
-    .lanes = {-11.25f, -6.75f, -2.25f, 2.25f, 6.75f, 11.25f}, .laneWidth = 4.5f, .nearKerb = -13.5f, .farKerb = 13.5f};
-constexpr float kCharacterScale = 2;  // About 3.8 tall.
-constexpr float kStartLine = -17.5f;  // Where the seats stand, on the near pavement.
-constexpr float kBusStop = 17.8f;     // The bus's middle, on the far pavement.
-constexpr float kRoadEnd = 34;        // Where the cars come on and go off, out of sight.
-constexpr Vec2 kWalkable{15, 18};
+// Eight lanes, four each way: a walk straight across takes about 6 s, and meets a car in nearly every lane.
+constexpr int kLaneCount = 8;
+constexpr float kLaneWidth = 4.2f;
+constexpr float kKerb = kLaneCount * kLaneWidth / 2;
+
+StreetPlan Plan() {
+    StreetPlan plan{.laneWidth = kLaneWidth, .nearKerb = -kKerb, .farKerb = kKerb};
+    for (int lane = 0; lane < kLaneCount; ++lane) plan.lanes.push_back(-kKerb + kLaneWidth * (lane + 0.5f));
+    return plan;
+}
+
+const StreetPlan kPlan = Plan();
+constexpr float kCharacterScale = 2;      // About 3.8 tall.
+constexpr float kStartLine = -kKerb - 4;  // Where the seats stand, on the near pavement.
+constexpr float kBusStop = kKerb + 4.3f;  // The bus's middle, on the far pavement.
+constexpr float kRoadEnd = 28;            // Where the cars come on and go off, just out of sight.
+constexpr Vec2 kWalkable{15, kKerb + 4.5f};
 
 // The poses of the camera's sweep: from high over the town, round to the street seen from the near side.
 constexpr Vec3 kPlayTarget{0, 0, -0.5f};
@@ -36,7 +45,7 @@ common::Stage AddStage(Scene& scene) {
         common::AddStage(scene, {.cameraPose = playing,
                                  .camera = {.skyTop = Hex(0x6FB7F0), .skyBottom = Hex(0xCFE9FA)},
                                  .daylight = {.towardSun = {-0.45f, 0.8f, -0.35f}, .shadowRadius = 40}});
-    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1, 20, {0, 0, -0.5f}),
+    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1, kKerb + 6.5f, {0, 0, -0.5f}),
                       {.edge = 20, .controls = 125});
     // Where the sweep starts: above the bus, looking down the street.
     stage.camera.object().SetPosition({-30, 26, 30});

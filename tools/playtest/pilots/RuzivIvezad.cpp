@@ -17,8 +17,8 @@ using RuzivIvezad::Car;
 using RuzivIvezad::PlayerController;
 
 // Heads for the bus and, before each step, pictures where every car will be over the next moment: it goes on if that
-// way stays clear, and otherwise waits, backs off or sidesteps. A seat that plays badly looks late and not far ahead,
-// and now and then stands dithering wherever it is.
+// way stays clear, and otherwise waits, backs off or sidesteps, or at worst takes the way that stays clear longest. A
+// seat that plays badly looks late and not far ahead, and now and then stands dithering wherever it is.
 class LastBusHomePilot : public Pilot {
 protected:
     void OnStart() override {
@@ -40,18 +40,28 @@ protected:
 
         cars_.clear();
         for (const Ref<Car>& car : scene().FindAll<Car>()) {
-            if (!car->didHitEndPoint)
-                cars_.push_back({Flat(car->transform().Position()), car->transform().Forward(), car->speed});
+            if (car->didHitEndPoint) continue;
+            // A car held up in a queue may drive on at any moment.
+            cars_.push_back({Flat(car->transform().Position()), car->transform().Forward(),
+                             std::max(car->moveSpeed, car->speed * 0.5f)});
         }
-        const float horizon = tries ? 1.0f : 0.3f;
+        const float horizon = tries ? 1.0f : 0.15f;
         const Vec3 ahead = Normalized(goal - at);
         const Vec3 across = Cross(kUp, ahead);
+        // The first way that stays clear, in this order; with none, the one that stays clear longest.
+        Vec3 best = -ahead;
+        float longest = -1;
         for (const Vec3& choice : {ahead, Normalized(ahead + across), Normalized(ahead - across), kZero, -ahead,
                                    Normalized(-ahead + across), Normalized(-ahead - across), across, -across}) {
-            if (!IsSafe(at, choice, horizon)) continue;
-            return choice == kZero ? fingers().Lift(seat) : fingers().SteerAlong(seat, choice);
+            const float clear = ClearFor(at, choice, horizon);
+            if (clear >= horizon) {
+                best = choice;
+                break;
+            }
+            if (clear > longest) std::tie(best, longest) = std::pair(choice, clear);
         }
-        fingers().SteerAlong(seat, -ahead);
+        if (best == kZero) return fingers().Lift(seat);
+        fingers().SteerAlong(seat, best);
     }
 
 private:
@@ -62,8 +72,9 @@ private:
     };
 
     static constexpr float kWalk = 7;
-    static constexpr float kHalfLength = 2.7f + 1.3f;  // A car's and a character's, along the street.
-    static constexpr float kHalfWidth = 1.6f + 1.3f;
+    static constexpr float kCharacterReach = 1.3f;  // Half a character's width.
+    static constexpr float kHalfLength = 2.7f + kCharacterReach;
+    static constexpr float kHalfWidth = 1.6f + kCharacterReach;
     static constexpr float kMargin = 0.7f;
 
     // Straight across to the bus's long side.
@@ -73,17 +84,18 @@ private:
         return {std::clamp(at.x, stop.x - 3.5f, stop.x + 3.5f), 0, stop.z};
     }
 
-    bool IsSafe(Vec3 at, Vec3 heading, float horizon) const {
+    // How long that way stays clear of every car, up to the horizon.
+    float ClearFor(Vec3 at, Vec3 heading, float horizon) const {
         for (float t = 0; t <= horizon; t += 0.05f) {
             const Vec3 me = at + heading * (kWalk * t);
             for (const Seen& car : cars_) {
                 const Vec3 gap = me - (car.position + car.forward * (car.speed * t));
                 const float along = std::abs(Dot(gap, car.forward));
                 const float side = std::abs(Dot(gap, Cross(kUp, car.forward)));
-                if (along < kHalfLength + kMargin && side < kHalfWidth + kMargin) return false;
+                if (along < kHalfLength + kMargin && side < kHalfWidth + kMargin) return t;
             }
         }
-        return true;
+        return horizon;
     }
 
     PerSeat<Ref<PlayerController>> players_;
