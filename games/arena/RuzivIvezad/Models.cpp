@@ -60,6 +60,24 @@ private:
     bool dropped_ = false;
 };
 
+// The planks of a broken crate lie a while and then shrink away with the crate, so that a long match is not strewn
+// with them.
+class ClearedAway : public Component {
+public:
+    static constexpr float kLies = 4;
+
+protected:
+    void OnEnable() override { StartRoutine(ShrinkAway()); }
+
+private:
+    Routine ShrinkAway() {
+        co_await Seconds(kLies);
+        tween::Scale(transform(), 0, 0.5f).SetEase(Ease::InBack);
+        co_await Seconds(0.5f);
+        if (const Ref<Object> crate = object().Parent()) crate->Destroy();
+    }
+};
+
 MeshPtr BrokenCrateMesh() {
     static const MeshPtr mesh = [] {
         const MeshBuilder planks(30);
@@ -87,6 +105,7 @@ Template CrateTemplate() {
                 box.AsilObje = AddCrate(crate, {.pose = {.scale = Vec3(kCrateScale)}});
                 box.BoxCrashObje = AddModel(crate, "Broken", BrokenCrateMesh(), {.scale = Vec3(kCrateScale)});
                 AddDebris(*box.BoxCrashObje, {.scale = 0.8f, .color = Hex(0xD49A5A), .playOnWake = true});
+                box.BoxCrashObje->Add<ClearedAway>();
                 box.BoxCrashObje->SetActive(false);
                 box.HizlanmaObje = PickupTemplate(true);
                 box.YavaşlamaObje = PickupTemplate(false);
