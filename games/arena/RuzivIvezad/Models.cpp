@@ -150,7 +150,7 @@ Template CarTemplate(Color color, bool police) {
                     bar.Box({0.7f, 0.16f, 0.26f}, 0.06f, Glowing(Hex(0xFF4A5A), 0.8f), {{0.2f, 0, 0}});
                     AddModel(car, "LightBar", bar.Build(), {{0, 2.4f, -0.3f}, {}, Vec3(kCarScale)});
                     Object& siren = car.AddChild("Siren", {{0, 3.2f, -0.3f}});
-                    siren.Add<PointLight>({.color = Hex(0x4A7DFF), .intensity = 40, .range = 4});
+                    siren.Add<PointLight>({.color = Hex(0x4A7DFF), .intensity = 40, .range = 2.5f});  // Its own roof.
                     siren.Add<PoliceCarLight>();
                 }
                 // Last: what a flash of the headlights switches on.
