@@ -61,6 +61,17 @@ void AddRoad(const MeshBuilder& mesh, const StreetPlan& plan, Stretch stretch) {
     for (const float z : {plan.nearKerb + 0.35f, plan.farKerb - 0.35f}) {
         mesh.Tile({stretch.Length(), 0.2f}, Matte(kMarking), {{stretch.Middle(), 2 * kLayer, z}});
     }
+    // Mended patches and a manhole cover or two, so that the asphalt is not one flat sheet.
+    Generator random(static_cast<std::uint32_t>(stretch.from + 1000));
+    for (int i = 0; i < 2; ++i) {
+        const float z = plan.lanes[random.Int(0, static_cast<int>(plan.lanes.size()))];
+        const Vec2 size{random.Float(2.5f, 5), random.Float(1.6f, 2.6f)};
+        mesh.Patch(RoundedRectangle(size, 0.5f), Matte(Darker(kAsphalt, 0.1f)),
+                   {{random.Float(stretch.from + 3, stretch.to - 3), 1.5f * kLayer, z + random.Float(-0.6f, 0.6f)}});
+    }
+    const float cover = plan.lanes[random.Int(0, static_cast<int>(plan.lanes.size()))] + plan.laneWidth * 0.3f;
+    mesh.Disc(0.7f, Matte(Darker(kAsphalt, 0.28f)),
+              {{random.Float(stretch.from + 2, stretch.to - 2), 2 * kLayer, cover}});
 }
 
 void AddPavements(const MeshBuilder& mesh, const StreetPlan& plan, Stretch stretch) {

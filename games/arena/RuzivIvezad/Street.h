@@ -8,7 +8,7 @@ namespace kb::RuzivIvezad {
 
 // The street runs along x, with its lanes between the two pavements.
 struct StreetPlan {
-    float halfLength = 64;     // Of the drawn road, well past the screen's edges.
+    float halfLength = 90;     // Of the drawn road, well past the screen's edges.
     std::vector<float> lanes;  // Their middles along z, the near one first.
     float laneWidth = 5;
     float nearKerb = -10;  // z of the near pavement's edge.
