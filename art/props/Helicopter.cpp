@@ -1,11 +1,12 @@
+#include <optional>
+
 #include "art/props/Fittings.h"
 #include "art/props/Vehicles.h"
 
 namespace kb::art {
 namespace {
 
-void ShapeFuselage(const MeshBuilder& body, int seat) {
-    const Color color = kSeats[seat].color;
+void ShapeFuselage(const MeshBuilder& body, Color color, std::optional<int> seat) {
     const Vec3 cabin{0.66f, 0.62f, 0.85f};
     body.Ellipsoid(cabin, color, {{0, 0.9f, 0.15f}});
     body.Cap(cabin, {0, 0.42f, 1}, 42, Hex(0xD8F4FF), {{0, 0.9f, 0.15f}});
@@ -17,7 +18,7 @@ void ShapeFuselage(const MeshBuilder& body, int seat) {
         const MeshBuilder half = body.At({.scale = {side, 1, 1}});
         half.Chain({{0.52f, 0.08f, -0.5f}, {0.52f, 0.08f, 0.7f}, {0.52f, 0.2f, 0.92f}}, 0.07f, kDark);
         for (const float z : {-0.2f, 0.45f}) half.Capsule({0.52f, 0.1f, z}, {0.35f, 0.5f, z}, 0.05f, kDark);
-        ShapeBadge(half, seat, 0.2f, {{0.64f, 0.88f, 0}, {0, 96, 0}});
+        if (seat) ShapeBadge(half, *seat, 0.2f, {{0.64f, 0.88f, 0}, {0, 96, 0}});
     }
 }
 
@@ -35,15 +36,23 @@ void ShapeTailRotor(const MeshBuilder& rotor) {
     rotor.Capsule({-0.08f, 0, 0}, {0.08f, 0, 0}, 0.06f, kCream);
 }
 
-}  // namespace
-
-Object& AddHelicopter(Object& parent, int seat, const ModelOptions& options) {
-    const Assembler model(KindOf("Helicopter", kSeats.at(seat).color), options);
+Object& AddAnyHelicopter(Object& parent, Color color, std::optional<int> seat, const ModelOptions& options) {
+    const Assembler model(KindOf(seat ? "Helicopter" : "PlainHelicopter", color), options);
     Object& helicopter = model.AddGroup(parent, "Helicopter");
-    model.AddPart(helicopter, "Body", {}, [&](auto& mesh) { ShapeFuselage(mesh, seat); });
+    model.AddPart(helicopter, "Body", {}, [&](auto& mesh) { ShapeFuselage(mesh, color, seat); });
     model.AddPart(helicopter, "Rotor", {{0, 1.74f, 0.05f}}, ShapeRotor).Add<Spinner>();
     model.AddPart(helicopter, "TailRotor", {{0, 1.42f, -1.6f}}, ShapeTailRotor).Add<Spinner>({{1100, 0, 0}});
     return helicopter;
+}
+
+}  // namespace
+
+Object& AddHelicopter(Object& parent, int seat, const ModelOptions& options) {
+    return AddAnyHelicopter(parent, kSeats.at(seat).color, seat, options);
+}
+
+Object& AddPlainHelicopter(Object& parent, Color color, const ModelOptions& options) {
+    return AddAnyHelicopter(parent, color, std::nullopt, options);
 }
 
 }  // namespace kb::art

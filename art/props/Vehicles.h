@@ -16,6 +16,8 @@ Object& AddTank(Object& parent, int seat, const ModelOptions& options = {});
 // 1.3 x 2 x 2.8, under a rotor 2.8 across; the cabin's centre is at a height of 0.9.
 // "Rotor" and "TailRotor" each have a Spinner.
 Object& AddHelicopter(Object& parent, int seat, const ModelOptions& options = {});
+// The same in any colour, without an emblem.
+Object& AddPlainHelicopter(Object& parent, Color color, const ModelOptions& options = {});
 
 // 1.45 x 1.35 x 2.4. "Body" can rock above "FrontAxle" and "RearAxle", which roll by themselves.
 Object& AddCar(Object& parent, int seat, const ModelOptions& options = {});
