@@ -25,7 +25,7 @@ void PlayerPhysicsController::OnStart() {
     cam = Camera::Main()->object();
     body = object().Get<RigidBody>();
     spawnPosition = spawnObject->Position();
-    spawnRotation = spawnObject->Rotation();
+    spawnRotation = transform().Rotation();
     playerController = object().Get<PlayerController>();
     bus = scene().Find<Bus>();
     busStartPosition = busStartPositionObject->Position();
