@@ -64,6 +64,22 @@ TEST_F(RunRace, ASeatsKeyFlipsItsRunner) {
     EXPECT_FALSE(IsUpsideDown(1));
 }
 
+// Only a lifted finger lets go of its quarter.
+TEST_F(RunRace, ACancelledTouchLeavesTheQuarterLitUntilItsNextRelease) {
+    Start(2);
+    ClearObstacles();
+    input::PointerDown(1, QuarterOf(0));
+    RunFrames();
+    input::PointerCancel(1);
+    RunFrames(2);
+    EXPECT_TRUE(Runner(0).buttonLight->IsActive());
+    input::PointerDown(2, QuarterOf(0));
+    RunFrames();
+    input::PointerUp(2);
+    RunFrames();
+    EXPECT_FALSE(Runner(0).buttonLight->IsActive());
+}
+
 TEST_F(RunRace, ATapOutsidePlayClicksButDoesNotFlip) {
     Launch(15, 2);
     RunFor(1);
