@@ -20,6 +20,26 @@ TEST_F(Running, RunnersStandOnTheLowerRoadsOfTheirLanesAndRunAtTheirSpeed) {
     EXPECT_NEAR(At(0).y, before.y, 0.01f);
 }
 
+// Over a gap, say: it drops towards its feet at twice its speed, and runs on once it is over a road again.
+TEST_F(Running, ARunnerOffItsRoadFallsWithoutAdvancingUntilItLands) {
+    Start(2);
+    ClearObstacles();
+    // Held still, so that no move it asked for lands it back on its road.
+    Runner(0).SetStatusTo(PlayerStatus::Waiting);
+    RunFrames(2);
+    Runner(0).transform().SetPosition(At(0) + Vec3{0, 6, 0});
+    Runner(0).SetStatusTo(PlayerStatus::Moving);
+    RunFrames();
+    const Vec3 before = At(0);
+    RunFrames();
+    EXPECT_FALSE(Runner(0).pPhysics->isOnRoad);
+    EXPECT_NEAR(At(0).x, before.x, 0.01f);
+    EXPECT_NEAR((before.y - At(0).y) / time::Delta(), 100, 1);
+    RunFor(0.3f);
+    EXPECT_TRUE(Runner(0).pPhysics->isOnRoad);
+    EXPECT_LT(At(0).x, before.x - 5);
+}
+
 }  // namespace
 }  // namespace kb::Zuvozid
 
