@@ -148,6 +148,34 @@ TEST_F(RunRace, TwoObstaclesFacingEachOtherAcrossAFloorBothGoButNotOnesInOtherLa
     EXPECT_TRUE(nextLane);
 }
 
+// The straight stage's one floor runs from 0 to -250 with its finish at -200: obstacles stand between 35 units in
+// and the finish, at least 25 apart, on either road.
+TEST_F(RunRace, AStageScattersItsObstaclesBetweenTheFloorsStartAndItsFinish) {
+    Start(2);
+    constexpr float kStageX = -5000;
+    for (int stages = 0; stages < 5; ++stages) {
+        Object& stage = scene().Instantiate(Level().LevelPrefs.at(0), {kStageX, LevelController::kStageY, 0});
+        RunFrames(2);
+        PerSeat<std::vector<float>> lanes;
+        bool upsideDownOnes = false;
+        for (const Ref<Obstacle>& obstacle : stage.GetAllInChildren<Obstacle>()) {
+            const Vec3 at = obstacle->transform().Position() - stage.Position();
+            const int seat = static_cast<int>(std::lround(-at.z / kLaneDepthSpacing));
+            lanes.at(seat).push_back(at.x);
+            upsideDownOnes |= obstacle->transform().Up().y < 0 && at.y > LaneY(seat);
+        }
+        EXPECT_TRUE(upsideDownOnes);
+        for (std::vector<float>& xs : lanes) {
+            ASSERT_FALSE(xs.empty());
+            std::sort(xs.begin(), xs.end());
+            EXPECT_GE(xs.front(), -200);
+            EXPECT_LE(xs.back(), -35);
+            for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 25 - 0.01f);
+        }
+        stage.Destroy();
+    }
+}
+
 // When the lead passes to a runner further on, the camera jumps there in one step.
 TEST_F(RunRace, ACameraThatJumpsToANewLeaderStillLaysTheNextStage) {
     Start(2);
