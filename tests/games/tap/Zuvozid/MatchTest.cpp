@@ -87,6 +87,24 @@ TEST_F(RaceMatch, TheFirstIntoTheFinishWinsAndARestartRunsTheRaceAgainInPlace) {
     EXPECT_FALSE(Manager().winner);
 }
 
+TEST_F(RaceMatch, TwoRunnersIntoTheFinishInTheSameStepEndTheRaceOnceForTheFirst) {
+    Start(2);
+    ClearObstacles();
+    ASSERT_FLOAT_EQ(At(1).x, At(0).x);
+    Object& finish = scene().Add("Finish", {Vec3{At(0).x - 6, 0, At(1).z / 2}});
+    finish.Add<BoxCollider>({.size = {1, 200, 60}}).AsTrigger();
+    finish.Add<FinishCube>();
+    TakeSounds();
+    RunFor(0.5f);
+    ASSERT_TRUE(Winners().has_value());
+    EXPECT_EQ(*Winners(), std::vector<int>{1});
+    EXPECT_TRUE(Runner(1).anim->GetBool("Lose"));
+    EXPECT_FALSE(Runner(1).IsStatusEqualsTo(PlayerStatus::Win));
+    RunFor(3);
+    EXPECT_TRUE(ShowsButton("RestartButton"));
+    EXPECT_EQ(TimesHeard("cheer"), 1);
+}
+
 TEST_F(RaceMatch, TheBackKeyPausesOnlyWhileTheRaceIsOn) {
     Launch(15, 2);
     RunFor(1);
