@@ -105,6 +105,23 @@ TEST_F(RaceMatch, TwoRunnersIntoTheFinishInTheSameStepEndTheRaceOnceForTheFirst)
     EXPECT_EQ(TimesHeard("cheer"), 1);
 }
 
+// The runner still shrinking away when the race is restarted from the pause panel is in the new race.
+TEST_F(RaceMatch, ARestartJustAfterAnEliminationRunsAFreshRace) {
+    Start(2);
+    ClearObstacles();
+    Manager().EliminateThePlayer(Manager().Players[1]);
+    PressBack();
+    RunFor(0.15f);
+    ASSERT_EQ(Status(), "Pause");
+    Tap("RestartButton");
+    RunUntilPlay();
+    RunFor(2.5f);
+    EXPECT_EQ(Status(), "Play");
+    EXPECT_TRUE(Runner(1).object().IsActive());
+    EXPECT_TRUE(Runner(1).IsStatusEqualsTo(PlayerStatus::Moving));
+    EXPECT_FALSE(Winners().has_value());
+}
+
 TEST_F(RaceMatch, TheBackKeyPausesOnlyWhileTheRaceIsOn) {
     Launch(15, 2);
     RunFor(1);
