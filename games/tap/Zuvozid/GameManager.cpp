@@ -41,6 +41,8 @@ void GameManager::DeactivatePlayers() {
 }
 
 void GameManager::SemiActivatePlayers(int nrPlayers) {
+    // A restart ends what the last race left running, such as a runner still on its way out.
+    StopAllRoutines();
     level->ClearAll();
     TotalPlayerCount = nrPlayers;
     for (int seat = 0; seat < nrPlayers; ++seat) {

@@ -87,6 +87,41 @@ TEST_F(RaceMatch, TheFirstIntoTheFinishWinsAndARestartRunsTheRaceAgainInPlace) {
     EXPECT_FALSE(Manager().winner);
 }
 
+TEST_F(RaceMatch, TwoRunnersIntoTheFinishInTheSameStepEndTheRaceOnceForTheFirst) {
+    Start(2);
+    ClearObstacles();
+    ASSERT_FLOAT_EQ(At(1).x, At(0).x);
+    Object& finish = scene().Add("Finish", {Vec3{At(0).x - 6, 0, At(1).z / 2}});
+    finish.Add<BoxCollider>({.size = {1, 200, 60}}).AsTrigger();
+    finish.Add<FinishCube>();
+    TakeSounds();
+    RunFor(0.5f);
+    ASSERT_TRUE(Winners().has_value());
+    EXPECT_EQ(*Winners(), std::vector<int>{1});
+    EXPECT_TRUE(Runner(1).anim->GetBool("Lose"));
+    EXPECT_FALSE(Runner(1).IsStatusEqualsTo(PlayerStatus::Win));
+    RunFor(3);
+    EXPECT_TRUE(ShowsButton("RestartButton"));
+    EXPECT_EQ(TimesHeard("cheer"), 1);
+}
+
+// The runner still shrinking away when the race is restarted from the pause panel is in the new race.
+TEST_F(RaceMatch, ARestartJustAfterAnEliminationRunsAFreshRace) {
+    Start(2);
+    ClearObstacles();
+    Manager().EliminateThePlayer(Manager().Players[1]);
+    PressBack();
+    RunFor(0.15f);
+    ASSERT_EQ(Status(), "Pause");
+    Tap("RestartButton");
+    RunUntilPlay();
+    RunFor(2.5f);
+    EXPECT_EQ(Status(), "Play");
+    EXPECT_TRUE(Runner(1).object().IsActive());
+    EXPECT_TRUE(Runner(1).IsStatusEqualsTo(PlayerStatus::Moving));
+    EXPECT_FALSE(Winners().has_value());
+}
+
 TEST_F(RaceMatch, TheBackKeyPausesOnlyWhileTheRaceIsOn) {
     Launch(15, 2);
     RunFor(1);

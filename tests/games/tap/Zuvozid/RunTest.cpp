@@ -20,6 +20,26 @@ TEST_F(Running, RunnersStandOnTheLowerRoadsOfTheirLanesAndRunAtTheirSpeed) {
     EXPECT_NEAR(At(0).y, before.y, 0.01f);
 }
 
+// Over a gap, say: it drops towards its feet at twice its speed, and runs on once it is over a road again.
+TEST_F(Running, ARunnerOffItsRoadFallsWithoutAdvancingUntilItLands) {
+    Start(2);
+    ClearObstacles();
+    // Held still, so that no move it asked for lands it back on its road.
+    Runner(0).SetStatusTo(PlayerStatus::Waiting);
+    RunFrames(2);
+    Runner(0).transform().SetPosition(At(0) + Vec3{0, 6, 0});
+    Runner(0).SetStatusTo(PlayerStatus::Moving);
+    RunFrames();
+    const Vec3 before = At(0);
+    RunFrames();
+    EXPECT_FALSE(Runner(0).pPhysics->isOnRoad);
+    EXPECT_NEAR(At(0).x, before.x, 0.01f);
+    EXPECT_NEAR((before.y - At(0).y) / time::Delta(), 100, 1);
+    RunFor(0.3f);
+    EXPECT_TRUE(Runner(0).pPhysics->isOnRoad);
+    EXPECT_LT(At(0).x, before.x - 5);
+}
+
 }  // namespace
 }  // namespace kb::Zuvozid
 
@@ -62,6 +82,22 @@ TEST_F(RunRace, ASeatsKeyFlipsItsRunner) {
     EXPECT_TRUE(IsUpsideDown(2));
     EXPECT_FALSE(IsUpsideDown(0));
     EXPECT_FALSE(IsUpsideDown(1));
+}
+
+// Only a lifted finger lets go of its quarter.
+TEST_F(RunRace, ACancelledTouchLeavesTheQuarterLitUntilItsNextRelease) {
+    Start(2);
+    ClearObstacles();
+    input::PointerDown(1, QuarterOf(0));
+    RunFrames();
+    input::PointerCancel(1);
+    RunFrames(2);
+    EXPECT_TRUE(Runner(0).buttonLight->IsActive());
+    input::PointerDown(2, QuarterOf(0));
+    RunFrames();
+    input::PointerUp(2);
+    RunFrames();
+    EXPECT_FALSE(Runner(0).buttonLight->IsActive());
 }
 
 TEST_F(RunRace, ATapOutsidePlayClicksButDoesNotFlip) {
@@ -110,6 +146,34 @@ TEST_F(RunRace, TwoObstaclesFacingEachOtherAcrossAFloorBothGoButNotOnesInOtherLa
     EXPECT_FALSE(upper);
     EXPECT_TRUE(alone);
     EXPECT_TRUE(nextLane);
+}
+
+// The straight stage's one floor runs from 0 to -250 with its finish at -200: obstacles stand between 35 units in
+// and the finish, at least 25 apart, on either road.
+TEST_F(RunRace, AStageScattersItsObstaclesBetweenTheFloorsStartAndItsFinish) {
+    Start(2);
+    constexpr float kStageX = -5000;
+    for (int stages = 0; stages < 5; ++stages) {
+        Object& stage = scene().Instantiate(Level().LevelPrefs.at(0), {kStageX, LevelController::kStageY, 0});
+        RunFrames(2);
+        PerSeat<std::vector<float>> lanes;
+        bool upsideDownOnes = false;
+        for (const Ref<Obstacle>& obstacle : stage.GetAllInChildren<Obstacle>()) {
+            const Vec3 at = obstacle->transform().Position() - stage.Position();
+            const int seat = static_cast<int>(std::lround(-at.z / kLaneDepthSpacing));
+            lanes.at(seat).push_back(at.x);
+            upsideDownOnes |= obstacle->transform().Up().y < 0 && at.y > LaneY(seat);
+        }
+        EXPECT_TRUE(upsideDownOnes);
+        for (std::vector<float>& xs : lanes) {
+            ASSERT_FALSE(xs.empty());
+            std::sort(xs.begin(), xs.end());
+            EXPECT_GE(xs.front(), -200);
+            EXPECT_LE(xs.back(), -35);
+            for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 25 - 0.01f);
+        }
+        stage.Destroy();
+    }
 }
 
 // When the lead passes to a runner further on, the camera jumps there in one step.
