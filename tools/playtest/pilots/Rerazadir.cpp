@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/RigidBody.h"
+#include "games/buttons/Rerazadir/Models.h"
+#include "games/buttons/Rerazadir/PlayerController.h"
+#include "games/buttons/Rerazadir/PlayerMovementController.h"
+#include "games/buttons/Rerazadir/PlayerPhysicsController.h"
+#include "games/buttons/Rerazadir/Sky.h"
+#include "games/buttons/Rerazadir/Upgrades.h"
+#include "games/common/Stage.h"
+#include "tools/playtest/Pilot.h"
+
+namespace kb::playtest {
+namespace {
+
+using Rerazadir::PlayerController;
+using Rerazadir::PlayerStatus;
+
+constexpr float kSafeLow = Rerazadir::kSeaTop + 1.6f;
+constexpr float kSafeHigh = Rerazadir::kCloudBottom - 1.6f;
+
+// Holds to climb and lets go to sink, so as to keep its helicopter at a chosen height: just above the nearest
+// helicopter ahead, or at an item, or somewhere in the middle. A seat that plays badly wanders between heights that
+// are sometimes too low or too high, and reacts late.
+class RotorPilot : public Pilot {
+protected:
+    void Play(int seat) override {
+        const Ref<PlayerController> heli = HeliOf(seat);
+        if (Status() != "Play" || !heli || heli->IsStatusEqualsTo(PlayerStatus::Die)) return fingers().Release(seat);
+        if (heli->IsStatusEqualsTo(PlayerStatus::Start)) {
+            if (Reacts(seat, Tries(seat) ? 0.4f : 1.2f)) fingers().Hold(seat);
+            return;
+        }
+        if (!Reacts(seat, Tries(seat) ? 0.1f : 0.35f)) return;
+        const float target = Tries(seat) ? Aim(*heli) : Wander(seat);
+        // Where it will be by the time the finger has come down or up.
+        const Vec3 at = heli->transform().Position();
+        const float ahead = at.y + heli->pMovement->body->Velocity().y * (Tries(seat) ? 0.3f : 0.15f);
+        const float slack = Tries(seat) ? 0.25f : 0.8f;
+        if (ahead < target - slack) fingers().Hold(seat);
+        if (ahead > target + slack) fingers().Release(seat);
+    }
+
+private:
+    Ref<PlayerController> HeliOf(int seat) const {
+        for (const Ref<PlayerController>& heli : scene().FindAll<PlayerController>(true)) {
+            if (heli->index == seat) return heli;
+        }
+        return {};
+    }
+
+    // How far ahead the other is along the way this one flies, counting the wrap.
+    static float AheadOf(const PlayerController& heli, const PlayerController& other) {
+        const float dx = (other.transform().Position().x - heli.transform().Position().x) * heli.pMovement->direction;
+        return dx < -4 ? dx + 40 : dx;
+    }
+
+    float Aim(const PlayerController& heli) const {
+        float target = 0.5f;
+        float nearest = 14;
+        for (const Ref<PlayerController>& other : scene().FindAll<PlayerController>()) {
+            if (other->index == heli.index || !other->IsStatusEqualsTo(PlayerStatus::Play) || other->pPhysics->gotHit)
+                continue;
+            const float ahead = std::abs(AheadOf(heli, *other));
+            if (ahead < nearest) nearest = ahead, target = other->transform().Position().y + 1.7f;
+        }
+        if (nearest >= 14) {
+            for (const Ref<Rerazadir::UpgradeItem>& item : scene().FindAll<Rerazadir::UpgradeItem>()) {
+                if (item->isTaken) continue;
+                const float ahead = (item->transform().Position().x - heli.transform().Position().x) *
+                                    heli.pMovement->direction;
+                if (ahead > 0 && ahead < nearest) nearest = ahead, target = item->transform().Position().y;
+            }
+        }
+        return std::clamp(target, kSafeLow, kSafeHigh);
+    }
+
+    float Wander(int seat) {
+        if (time::Now() >= changeAt_[seat]) {
+            wander_[seat] = dice().Float(Rerazadir::kSeaTop - 0.5f, Rerazadir::kCloudBottom + 0.5f);
+            changeAt_[seat] = time::Now() + dice().Float(1, 3);
+        }
+        return wander_[seat];
+    }
+
+    PerSeat<float> wander_{};
+    PerSeat<double> changeAt_{};
+};
+
+// Red, with the storm above and the spikes below, fires at blue, who is already falling in smoke.
+void BuildIcon(Scene& scene) {
+    common::AddStage(scene, {.cameraPose = {{0.3f, 0.2f, -14}, {4, -6, 0}},
+                             .camera = {.fieldOfView = 36, .skyTop = Hex(0x4C5C9E), .skyBottom = Hex(0xA8D8F5)},
+                             .daylight = {.shadowRadius = 12}});
+    Rerazadir::AddSky(scene);
+    Object& red = scene.Add("Red", {{-2.2f, 1.2f, 0}, {0, 180, -12}});
+    Rerazadir::AddHeliModel(red, 0, art::Detail::CloseUp);
+    Object& blue = scene.Add("Blue", {{2.6f, -2.2f, 0}, {0, 0, 35}});
+    const Rerazadir::HeliParts falling = Rerazadir::AddHeliModel(blue, 1, art::Detail::CloseUp);
+    falling.fallSmoke->SetActive(true);
+    Object& shot = scene.Add("Shot", {{0.6f, 0.4f, 0}});
+    Rerazadir::AddShotModel(shot);
+}
+
+const Registration registration({.game = 1, .pilot = Make<RotorPilot>, .icon = BuildIcon});
+
+}  // namespace
+}  // namespace kb::playtest
