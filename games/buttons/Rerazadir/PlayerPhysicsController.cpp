@@ -112,7 +112,8 @@ Routine PlayerPhysicsController::Explode() {
     co_await Seconds(0.1f);
 
     meshBody->SetActive(false);
-    playerController->SetStatusTo(PlayerStatus::Die);
+    // An elimination in the meantime stands for the rest of the match.
+    if (!playerController->IsStatusEqualsTo(PlayerStatus::Eliminated)) playerController->SetStatusTo(PlayerStatus::Die);
     body->useGravity = false;
     co_await Seconds(0.25f);
 

@@ -40,7 +40,10 @@ void PlayerUpgradeController::OnTriggerEnter(Collider& other) {
         OnUpGradeTaken.Raise();
         sounds.PlayOnce(Clips::getUpgrade, 0.5f);
         UsePower();
-        tween::Scale(item, 0.0f, 0.25f);
+        // Shrunk to nothing, it cannot be taken any more.
+        tween::Scale(item, 0.0f, 0.25f).OnComplete(*brick, [brick] {
+            if (const Ref<BoxCollider> box = brick->object().Get<BoxCollider>()) box->SetEnabled(false);
+        });
     }
 }
 
