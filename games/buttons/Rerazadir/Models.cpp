@@ -4,7 +4,6 @@
 
 #include "art/Palette.h"
 #include "art/cast/Acts.h"
-#include "art/cast/Character.h"
 #include "art/effects/Bursts.h"
 #include "art/effects/Festive.h"
 #include "art/effects/ParticleMeshes.h"
@@ -14,6 +13,7 @@
 #include "art/props/Vehicles.h"
 #include "art/scenery/Colors.h"
 #include "art/scenery/Sky.h"
+#include "art/scenery/Terrain.h"
 #include "games/buttons/Rerazadir/Sky.h"
 
 namespace kb::Rerazadir {
@@ -56,7 +56,6 @@ HeliParts AddHeliModel(Object& slot, int seat, Detail detail) {
     Object& model = body.AddChild("Model", {{0, 0, 0}, {0, -90, 0}});
     Object& heli = AddHelicopter(model, seat, {.pose = {{0, -0.95f * kHeliScale, 0}, kZero, Vec3(kHeliScale)},
                                                .detail = detail});
-    AddHead(heli, seat, {.pose = {{0, 1.02f, 0.28f}, {0, 0, 0}, Vec3(0.42f)}, .detail = detail});
     parts.win = body.Add<Animator>(WinController());
     parts.win->SetEnabled(false);
 
@@ -65,7 +64,7 @@ HeliParts AddHeliModel(Object& slot, int seat, Detail detail) {
 
     Object& halo = slot.AddChild("Halo", {{0, 0, 0.9f}});
     const MeshBuilder glow(30);
-    glow.WithoutShadow().Halo(1.9f, Glowing(kSeats[seat].color.WithAlpha(0.55f), 0.7f),
+    glow.WithoutShadow().Halo(2.4f, Glowing(kSeats[seat].color.WithAlpha(0.55f), 0.7f),
                               Glowing(kSeats[seat].color.WithAlpha(0), 0.7f), {{0, 0, 0}, {-90, 0, 0}});
     AddModel(halo, "Glow", glow.Build());
     parts.halo = halo;
@@ -84,11 +83,11 @@ HeliParts AddHeliModel(Object& slot, int seat, Detail detail) {
     smoke.SetActive(false);
     parts.fallSmoke = smoke;
 
-    parts.muzzle = slot.AddChild("Muzzle", {{-1.45f, -0.2f, 0}});
+    parts.muzzle = slot.AddChild("Muzzle", {{-1.8f, -0.25f, 0}});
     Object& ring = slot.AddChild("OctoPoints");
     for (int i = 0; i < 8; ++i) {
         const float angle = 45.0f * i;
-        const Vec3 at{1.6f * std::cos(glm::radians(angle)), 1.6f * std::sin(glm::radians(angle)), 0};
+        const Vec3 at{2 * std::cos(glm::radians(angle)), 2 * std::sin(glm::radians(angle)), 0};
         ring.AddChild(fmt::format("Point{}", i + 1), {at, {0, 0, angle + 90}});
     }
     parts.octoPoints = ring;
@@ -172,39 +171,43 @@ void AddSky(Scene& scene) {
     Generator random(7);
     const MeshBuilder built(18);
 
-    // Far clouds, lit softly, behind the play.
+    // Far clouds, pale and small, behind the play; and hills on the horizon beyond the sea.
     const MeshBuilder far = built.WithoutShadow();
-    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 9) {
-        AddCloud(far, random, {{x + random.Float(-2, 2), random.Float(-3, 4), 30}, kZero, Vec3(random.Float(0.8f, 1.3f))},
-                 Hex(0xDCE6FA));
+    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 12) {
+        const Vec3 at{x + random.Float(-3, 3), random.Float(-3.5f, 3), 40};
+        AddCloud(far, random, {at, kZero, Vec3(random.Float(0.6f, 0.9f))}, Hex(0xCFDDF6));
+    }
+    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 7) {
+        AddMountain(far, {{x + random.Float(-2, 2), kSeaTop - 1.4f, 60}, kZero, Vec3(random.Float(0.22f, 0.36f))},
+                    Hex(0xA9B8E2), Matte(Hex(0xEEF3FC)));
     }
 
     // The storm: a roof of dark clouds, with bolts hanging from it.
-    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 5.5f) {
-        AddCloud(built, random, {{x, kCloudBottom + 1.8f + random.Float(0, 0.6f), random.Float(0, 3)}, kZero,
-                                 Vec3(random.Float(0.9f, 1.2f))},
-                 random.Chance(0.5f) ? kStorm : kStormDark);
+    built.Box({2 * kSceneryHalfWidth + 10, 4, 8}, 0.5f, Matte(kStormDark), {{0, kViewHalfHeight + 1.4f, 6}});
+    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 4.5f) {
+        const Vec3 at{x + random.Float(-0.8f, 0.8f), kCloudBottom + 1.6f + random.Float(0, 0.5f), random.Float(0.5f, 3)};
+        AddCloud(built, random, {at, kZero, Vec3(random.Float(0.85f, 1.1f))}, random.Chance(0.5f) ? kStorm : kStormDark);
     }
-    for (float x = -kSceneryHalfWidth + 3; x <= kSceneryHalfWidth; x += random.Float(7, 11)) {
-        const Vec3 top{x, kCloudBottom + 0.8f, -0.6f};
-        const std::vector<Vec3> bolt{top, top + Vec3{0.5f, -0.6f, 0}, top + Vec3{-0.1f, -0.9f, 0},
-                                     top + Vec3{0.4f, -1.5f, 0}};
-        built.Chain(bolt, 0.09f, Glowing(kBolt, 1));
+    for (float x = -kSceneryHalfWidth + 2; x <= kSceneryHalfWidth; x += random.Float(5, 8)) {
+        const Vec3 top{x, kCloudBottom + 0.5f, -0.8f};
+        const float lean = random.Chance(0.5f) ? 1.0f : -1.0f;
+        const std::vector<Vec3> bolt{top, top + Vec3{lean * 0.55f, -0.7f, 0}, top + Vec3{-lean * 0.05f, -1.0f, 0},
+                                     top + Vec3{lean * 0.5f, -1.7f, 0}};
+        built.Chain(bolt, 0.11f, Glowing(kBolt, 1));
     }
-    built.Box({2 * kSceneryHalfWidth + 10, 4, 8}, 0.5f, Matte(kStormDark), {{0, kViewHalfHeight + 2, 4}});
 
-    // The sea, and its spikes.
-    built.Box({2 * kSceneryHalfWidth + 10, 6, 40}, 0.3f, Matte(kSeaDeep), {{0, kSeaTop - 4.2f, 18}});
-    built.Box({2 * kSceneryHalfWidth + 10, 0.6f, 40}, 0.25f, Matte(kSea), {{0, kSeaTop - 1.3f, 18}});
-    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 1.6f) {
-        built.Sphere(0.55f, Matte(Hex(0x7CCBF5)), {{x + 0.8f, kSeaTop - 1.05f, -1.2f}, kZero, {1.4f, 0.45f, 1}});
+    // The sea, and its spikes, whose tips reach the "Limit".
+    const float water = kSeaTop - 1.1f;
+    built.Box({2 * kSceneryHalfWidth + 10, 6, 60}, 0.3f, Matte(kSeaDeep), {{0, water - 3, 28}});
+    built.Box({2 * kSceneryHalfWidth + 10, 0.5f, 60}, 0.2f, Matte(kSea), {{0, water - 0.25f, 28}});
+    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 1.7f) {
+        built.Sphere(0.6f, Matte(Hex(0x7CCBF5)), {{x + 0.8f, water, -1.6f}, kZero, {1.5f, 0.4f, 1}});
     }
-    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 1.15f) {
-        const float height = random.Float(0.9f, 1.5f);
-        const float z = random.Float(-0.6f, 1.2f);
-        const Vec3 base{x + random.Float(-0.2f, 0.2f), kSeaTop - 1.2f, z};
-        built.Cone(0.38f, 0.04f, height, 0.03f, Matte(kSpike), {base});
-        built.Cone(0.1f, 0.02f, 0.25f, 0.02f, Matte(kSpikeTip), {base + Vec3{0, height - 0.22f, 0}});
+    for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 1.05f) {
+        const float height = random.Float(1.3f, 1.8f);
+        const Vec3 base{x + random.Float(-0.15f, 0.15f), water - 0.45f, random.Float(-0.8f, 0.8f)};
+        built.Cone(0.55f, 0.06f, height, 0.05f, Matte(kSpike), {base});
+        built.Cone(0.17f, 0.03f, 0.36f, 0.02f, Matte(kSpikeTip), {base + Vec3{0, height - 0.34f, 0}});
     }
     AddScenery(scene, "Sky", built.Build());
 }
