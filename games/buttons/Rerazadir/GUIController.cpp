@@ -43,7 +43,12 @@ Routine GUIController::StartRoutine(int nrPlayers) {
     Manager().ActivatePlayers(nrPlayers);
     Sounds().sourceFXLoop->SetEnabled(true);
     Manager().PlayerCount = nrPlayers;
-    Manager().SetStatusTo(GameStatus::Play);
+    // A player who paused meanwhile resumes into it.
+    if (IsShowingPause()) {
+        Manager().SetStatusWhenDue(GameStatus::Play);
+    } else {
+        Manager().SetStatusTo(GameStatus::Play);
+    }
     if (cam) tween::Move(*cam, defCamPosition, 0.5f);
 }
 

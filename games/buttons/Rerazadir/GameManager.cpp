@@ -1,6 +1,7 @@
 #include "games/buttons/Rerazadir/GameManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "games/buttons/Rerazadir/PlayerController.h"
 #include "games/buttons/Rerazadir/PlayerPhysicsController.h"
@@ -15,6 +16,12 @@ void GameManager::OnStart() {
     SoundController::Instance()->PlayOnce(Clips::over, 0.2f);
     DeactivatePlayers();
     PlayerCount = kSeatCount;
+}
+
+void GameManager::SetPostProcessSettings() {
+    log::Info("Setting the PP {}", common::DescribeVolume(scene()));
+    time::SetTargetFrameRate(common::kMatchFrameRate);
+    common::ApplyStoredPostProcessing(scene());
 }
 
 void GameManager::SetTeleportPointToEndOfScreen() {

@@ -34,6 +34,8 @@ public:
 
 protected:
     void OnStart() override;
+    // Names the volume in the log before it applies the stored quality.
+    void SetPostProcessSettings() override;
     void ReadyPlayer(PlayerController& player) override;
     void OnEliminated(Ref<PlayerController> player) override;
     void OnDecided(Ref<PlayerController> winner) override;

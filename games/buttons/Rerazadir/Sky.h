@@ -14,7 +14,7 @@ inline constexpr float kSceneryHalfWidth = 40;  // Wider than a 21:9 screen.
 
 inline constexpr float kHeliScale = 1.1f;
 // The helicopter's box, nose along -x.
-inline constexpr Vec3 kHeliSize{2.9f, 1.8f, 1.4f};
+inline constexpr Vec3 kHeliSize{2.6f, 1.5f, 1.4f};  // Within the rotor's and the skids' tips.
 inline constexpr float kShotRadius = 0.28f;
 
 }  // namespace kb::Rerazadir

@@ -17,8 +17,10 @@ namespace {
 using Rerazadir::PlayerController;
 using Rerazadir::PlayerStatus;
 
-constexpr float kSafeLow = Rerazadir::kSeaTop + 1.6f;
-constexpr float kSafeHigh = Rerazadir::kCloudBottom - 1.6f;
+// A leaning helicopter reaches this far above and below its middle.
+constexpr float kReach = 1.5f;
+constexpr float kSafeLow = Rerazadir::kSeaTop + kReach + 0.8f;
+constexpr float kSafeHigh = Rerazadir::kCloudBottom - kReach - 0.8f;
 
 // Holds to climb and lets go to sink, so as to keep its helicopter at a chosen height: just above the nearest
 // helicopter ahead, or at an item, or somewhere in the middle. A seat that plays badly wanders between heights that

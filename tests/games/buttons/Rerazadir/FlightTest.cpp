@@ -94,3 +94,27 @@ TEST_F(RotorRumble, PausingSilencesTheEffectsAndTheRotorAndHalvesTheMusicUntilRe
 
 }  // namespace
 }  // namespace kb::Rerazadir
+
+namespace kb::Rerazadir {
+namespace {
+
+// The match starts 0.1 s after the scene; a pause taken before then holds, and the match resumes into play.
+TEST_F(RotorRumble, APauseTakenBeforeTheMatchHasStartedHoldsUntilContinued) {
+    Launch(1, 2);
+    ASSERT_EQ(Status(), "Pause");
+    PressBack();
+    RunFrames(1);
+    PressBack();
+    RunFrames(1);
+    ASSERT_EQ(Status(), "Pause");
+    RunFor(0.5f);
+    EXPECT_EQ(Status(), "Pause");
+    EXPECT_TRUE(ShowsButton("ContinueButton"));
+    PressBack();
+    RunFrames(2);
+    EXPECT_EQ(Status(), "Play");
+    EXPECT_TRUE(Heli(0).object().IsActive());
+}
+
+}  // namespace
+}  // namespace kb::Rerazadir
