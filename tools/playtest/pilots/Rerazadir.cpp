@@ -90,19 +90,25 @@ private:
     PerSeat<double> changeAt_{};
 };
 
-// Red, with the storm above and the spikes below, fires at blue, who is already falling in smoke.
+// Red fires at blue, who falls in smoke towards the spikes.
 void BuildIcon(Scene& scene) {
-    common::AddStage(scene, {.cameraPose = {{0.3f, 0.2f, -14}, {4, -6, 0}},
-                             .camera = {.fieldOfView = 36, .skyTop = Hex(0x4C5C9E), .skyBottom = Hex(0xA8D8F5)},
+    common::AddStage(scene, {.cameraPose = {{0.2f, -3.9f, -60}},
+                             .camera = {.orthographic = true,
+                                        .orthographicSize = 4.3f,
+                                        .nearPlane = 5,
+                                        .farPlane = 200,
+                                        .skyTop = Hex(0x6A7BC0),
+                                        .skyBottom = Hex(0xA8D8F5)},
                              .daylight = {.shadowRadius = 12}});
     Rerazadir::AddSky(scene);
-    Object& red = scene.Add("Red", {{-2.2f, 1.2f, 0}, {0, 180, -12}});
+    Object& red = scene.Add("Red", {{-2.9f, -2.0f, 0}, {0, 180, -14}});
     Rerazadir::AddHeliModel(red, 0, art::Detail::CloseUp);
-    Object& blue = scene.Add("Blue", {{2.6f, -2.2f, 0}, {0, 0, 35}});
+    Object& blue = scene.Add("Blue", {{3.0f, -4.6f, 0}, {0, 0, 32}});
     const Rerazadir::HeliParts falling = Rerazadir::AddHeliModel(blue, 1, art::Detail::CloseUp);
     falling.fallSmoke->SetActive(true);
-    Object& shot = scene.Add("Shot", {{0.6f, 0.4f, 0}});
+    Object& shot = scene.Add("Shot", {{0.2f, -2.9f, 0}});
     Rerazadir::AddShotModel(shot);
+    Rerazadir::AddWeaponBrickModel(scene.Add("Brick", {{4.2f, -1.2f, 1}}));
 }
 
 const Registration registration({.game = 1, .pilot = Make<RotorPilot>, .icon = BuildIcon});
