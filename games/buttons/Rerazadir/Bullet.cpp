@@ -45,7 +45,7 @@ void Bullet::OnTriggerEnter(Collider& other) {
         if (helicopter->pUpgrade && helicopter->pUpgrade->BullPool) helicopter->pUpgrade->BullPool->Release(object());
         object().SetActive(false);
         collider->SetEnabled(false);
-    } else if (other.object().tag == "Limit" || hit.tag == "Limit") {
+    } else if (hit.tag == "Limit") {
         StartRoutine(Burst());
     }
 }

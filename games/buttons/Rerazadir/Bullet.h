@@ -11,7 +11,7 @@ namespace kb::Rerazadir {
 // A pooled shot. It brings down any helicopter but its own, and bursts on a "Limit".
 class Bullet : public Component {
 public:
-    Ref<Object> owner;  // The helicopter that fired it.
+    Ref<Object> owner;         // The helicopter that fired it.
     Ref<Object> parlamaEfekt;  // The spark where it bursts.
     Ref<Object> Obje;          // What is seen of it.
     Ref<Object> Efekti;        // Its trail.

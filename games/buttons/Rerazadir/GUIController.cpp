@@ -29,10 +29,10 @@ void GUIController::OnStart() {
 }
 
 void GUIController::StartButtonPressed(int nrPlayers) {
-    Component::StartRoutine(StartRoutine(nrPlayers));
+    StartRoutine(StartMatch(nrPlayers));
 }
 
-Routine GUIController::StartRoutine(int nrPlayers) {
+Routine GUIController::StartMatch(int nrPlayers) {
     Manager().ResetCanSystemGm();
     Sounds().PlayOnce(Clips::fight, 0.2f);
     Manager().DeactivatePlayers();
@@ -55,7 +55,8 @@ Routine GUIController::StartRoutine(int nrPlayers) {
 void GUIController::ScoreChanged() {
     for (const Ref<PlayerController>& player : Manager().Players) {
         if (!player->scoreText) continue;
-        tween::PunchScale(player->scoreText->transform(), 0.25f, {.strength = Vec3(0.1f), .vibrato = 10, .elasticity = 1});
+        tween::PunchScale(player->scoreText->transform(), 0.25f,
+                          {.strength = Vec3(0.1f), .vibrato = 10, .elasticity = 1});
         player->scoreText->text = std::to_string(player->score);
     }
 }

@@ -35,7 +35,7 @@ protected:
     Routine GameOverRoutine(Ref<PlayerController> winner) override;
 
 private:
-    Routine StartRoutine(int nrPlayers);
+    Routine StartMatch(int nrPlayers);
     Ref<Object> FireworksOf(const std::string& name) const;
 };
 

@@ -13,7 +13,7 @@ public:
 
     int& PlayerCount = TotalPlayerCount;  // How many helicopters are in play.
     int EliminatedPlayerCount = 0;
-    int endScore = 10;  // Lives per player.
+    int endScore = 10;                          // Lives per player.
     std::array<Ref<Object>, 2> teleportPoints;  // Where wrapping helicopters come back in.
     float teleportPointOffset = 2;
     bool EfektSil = false;  // From the decision until the celebration ends: fireworks, and the items leave.

@@ -54,8 +54,8 @@ HeliParts AddHeliModel(Object& slot, int seat, Detail detail) {
     parts.meshBody = body;
     // The art faces +z and stands on its origin; here it faces -x around its cabin.
     Object& model = body.AddChild("Model", {{0, 0, 0}, {0, -90, 0}});
-    Object& heli = AddHelicopter(model, seat, {.pose = {{0, -0.95f * kHeliScale, 0}, kZero, Vec3(kHeliScale)},
-                                               .detail = detail});
+    Object& heli =
+        AddHelicopter(model, seat, {.pose = {{0, -0.95f * kHeliScale, 0}, kZero, Vec3(kHeliScale)}, .detail = detail});
     parts.win = body.Add<Animator>(WinController());
     parts.win->SetEnabled(false);
 
@@ -64,7 +64,7 @@ HeliParts AddHeliModel(Object& slot, int seat, Detail detail) {
 
     Object& halo = slot.AddChild("Halo", {{0, 0, 0.9f}});
     const MeshBuilder glow(30);
-    glow.WithoutShadow().Halo(2.4f, Glowing(kSeats[seat].color.WithAlpha(0.55f), 0.7f),
+    glow.WithoutShadow().Halo(2.7f, Glowing(kSeats[seat].color.WithAlpha(0.55f), 0.7f),
                               Glowing(kSeats[seat].color.WithAlpha(0), 0.7f), {{0, 0, 0}, {-90, 0, 0}});
     AddModel(halo, "Glow", glow.Build());
     parts.halo = halo;
@@ -83,11 +83,11 @@ HeliParts AddHeliModel(Object& slot, int seat, Detail detail) {
     smoke.SetActive(false);
     parts.fallSmoke = smoke;
 
-    parts.muzzle = slot.AddChild("Muzzle", {{-1.8f, -0.25f, 0}});
+    parts.muzzle = slot.AddChild("Muzzle", {{-2.1f, -0.3f, 0}});
     Object& ring = slot.AddChild("OctoPoints");
     for (int i = 0; i < 8; ++i) {
         const float angle = 45.0f * i;
-        const Vec3 at{2 * std::cos(glm::radians(angle)), 2 * std::sin(glm::radians(angle)), 0};
+        const Vec3 at{2.3f * std::cos(glm::radians(angle)), 2.3f * std::sin(glm::radians(angle)), 0};
         ring.AddChild(fmt::format("Point{}", i + 1), {at, {0, 0, angle + 90}});
     }
     parts.octoPoints = ring;
@@ -175,7 +175,7 @@ void AddSky(Scene& scene) {
     const MeshBuilder far = built.WithoutShadow();
     for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 12) {
         const Vec3 at{x + random.Float(-3, 3), random.Float(-3.5f, 3), 40};
-        AddCloud(far, random, {at, kZero, Vec3(random.Float(0.6f, 0.9f))}, Hex(0xCFDDF6));
+        AddCloud(far, random, {at, kZero, Vec3(random.Float(0.55f, 0.8f))}, Hex(0xC4D4F2));
     }
     for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 7) {
         AddMountain(far, {{x + random.Float(-2, 2), kSeaTop - 1.4f, 60}, kZero, Vec3(random.Float(0.22f, 0.36f))},
@@ -185,8 +185,10 @@ void AddSky(Scene& scene) {
     // The storm: a roof of dark clouds, with bolts hanging from it.
     built.Box({2 * kSceneryHalfWidth + 10, 4, 8}, 0.5f, Matte(kStormDark), {{0, kViewHalfHeight + 1.4f, 6}});
     for (float x = -kSceneryHalfWidth; x <= kSceneryHalfWidth; x += 4.5f) {
-        const Vec3 at{x + random.Float(-0.8f, 0.8f), kCloudBottom + 1.6f + random.Float(0, 0.5f), random.Float(0.5f, 3)};
-        AddCloud(built, random, {at, kZero, Vec3(random.Float(0.85f, 1.1f))}, random.Chance(0.5f) ? kStorm : kStormDark);
+        const Vec3 at{x + random.Float(-0.8f, 0.8f), kCloudBottom + 1.6f + random.Float(0, 0.5f),
+                      random.Float(0.5f, 3)};
+        AddCloud(built, random, {at, kZero, Vec3(random.Float(0.85f, 1.1f))},
+                 random.Chance(0.5f) ? kStorm : kStormDark);
     }
     for (float x = -kSceneryHalfWidth + 2; x <= kSceneryHalfWidth; x += random.Float(5, 8)) {
         const Vec3 top{x, kCloudBottom + 0.5f, -0.8f};

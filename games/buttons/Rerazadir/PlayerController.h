@@ -15,10 +15,10 @@ public:
     // hears.
     static inline Event<PlayerStatus, Ref<Object>> onPlayerStateChanged;
 
-    int score = 0;                      // Lives left.
+    int score = 0;  // Lives left.
     Ref<PlayerUpgradeController> pUpgrade;
-    Ref<Animator> HeliAnim;             // Dances while "win" is set.
-    Color die;                          // The third colour of the seat, beside `colors`.
+    Ref<Animator> HeliAnim;  // Dances while "win" is set.
+    Color die;               // The third colour of the seat, beside `colors`.
 
     // Raises the event, then looks the helicopter's movement, physics and upgrades up again.
     void SetStatusTo(PlayerStatus status) override;

@@ -133,10 +133,9 @@ void AddUpgrades(Scene& scene) {
 
 buttons::Seats<Game> AddHelicopters(Scene& scene, Object& canvas, InputController& input,
                                     const std::array<Ref<Object>, 2>& wrap) {
-    buttons::SeatSettings seats{.body = {.useGravity = false,
-                                         .frozenPosition = {.z = true},
-                                         .frozenRotation = {.x = true, .y = true}},
-                                .lives = kLives};
+    buttons::SeatSettings seats{
+        .body = {.useGravity = false, .frozenPosition = {.z = true}, .frozenRotation = {.x = true, .y = true}},
+        .lives = kLives};
     for (int seat = 0; seat < kSeatCount; ++seat) seats.poses[seat] = {{kSpawns[seat].x, kSpawns[seat].y, 0}};
     const buttons::Seats<Game> helicopters = buttons::AddSeats<Game>(scene, canvas, seats);
     buttons::AddHoldButtons<Game, GameCanvasButtonOpen>(helicopters, input);
@@ -155,7 +154,8 @@ buttons::Seats<Game> AddHelicopters(Scene& scene, Object& canvas, InputControlle
         player->buttonsDead = {};
 
         const HeliParts parts = AddHeliModel(slot, seat);
-        slot.Add<BoxCollider>({.size = kHeliSize}).WithSurface(0.2f, 0.3f);
+        // Helicopters that touch do not bounce: the lower one falls, and the upper one flies on.
+        slot.Add<BoxCollider>({.size = kHeliSize}).WithSurface(0, 0);
         player->HeliAnim = parts.win;
 
         PlayerMovementController& flight = *player->pMovement;

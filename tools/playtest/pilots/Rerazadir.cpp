@@ -18,7 +18,7 @@ using Rerazadir::PlayerController;
 using Rerazadir::PlayerStatus;
 
 // A leaning helicopter reaches this far above and below its middle.
-constexpr float kReach = 1.5f;
+constexpr float kReach = 1.75f;
 constexpr float kSafeLow = Rerazadir::kSeaTop + kReach + 0.8f;
 constexpr float kSafeHigh = Rerazadir::kCloudBottom - kReach - 0.8f;
 
@@ -31,7 +31,8 @@ protected:
         const Ref<PlayerController> heli = HeliOf(seat);
         if (Status() != "Play" || !heli || heli->IsStatusEqualsTo(PlayerStatus::Die)) return fingers().Release(seat);
         if (heli->IsStatusEqualsTo(PlayerStatus::Start)) {
-            if (Reacts(seat, Tries(seat) ? 0.4f : 1.2f)) fingers().Hold(seat);
+            // A short press sets it off; from then on it is steered like any other.
+            if (Reacts(seat, Tries(seat) ? 0.4f : 1.2f)) fingers().Tap(seat);
             return;
         }
         if (!Reacts(seat, Tries(seat) ? 0.1f : 0.35f)) return;
@@ -70,8 +71,8 @@ private:
         if (nearest >= 14) {
             for (const Ref<Rerazadir::UpgradeItem>& item : scene().FindAll<Rerazadir::UpgradeItem>()) {
                 if (item->isTaken) continue;
-                const float ahead = (item->transform().Position().x - heli.transform().Position().x) *
-                                    heli.pMovement->direction;
+                const float ahead =
+                    (item->transform().Position().x - heli.transform().Position().x) * heli.pMovement->direction;
                 if (ahead > 0 && ahead < nearest) nearest = ahead, target = item->transform().Position().y;
             }
         }

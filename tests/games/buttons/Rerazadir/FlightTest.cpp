@@ -30,7 +30,7 @@ TEST_F(RotorRumble, AReleasedHelicopterSettlesIntoTheSameSteadySinkBeforeAndAfte
     Start(2);
     for (const bool exploded : {false, true}) {
         SCOPED_TRACE(exploded);
-        Heli(0).transform().SetPosition({0, 5, 0});
+        Heli(0).transform().SetPosition({-8, 5, 0});
         FlyOff(0);
         RunFor(1.2f);
         EXPECT_NEAR(Flight(0).body->Velocity().y, Flight(0).MinVelocity, 0.4f);

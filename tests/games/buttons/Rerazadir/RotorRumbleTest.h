@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "games/buttons/Rerazadir/Bullet.h"
 #include "games/buttons/Rerazadir/GUIController.h"
 #include "games/buttons/Rerazadir/GameManager.h"

@@ -121,3 +121,55 @@ TEST_F(RotorRumble, ItemsLeaveASecondAfterTheMatchIsDecided) {
 
 }  // namespace
 }  // namespace kb::Rerazadir
+
+namespace kb::Rerazadir {
+namespace {
+
+// While it shrinks a second helicopter can take it too, and the count goes down once; shrunk, nobody can.
+TEST_F(RotorRumble, AWeaponBrickCanBeTakenTwiceWhileItShrinksButNotOnceItHasGone) {
+    Start(4);
+    UpgradeManager& upgrades = Upgrades();
+    // In the middle, away from everyone's spawn point.
+    upgrades.xMinDistance = upgrades.xMaxDistance = upgrades.yMinDistance = upgrades.yMaxDistance = 0;
+    upgrades.spawnCounterDouble = 0.01f;
+    RunFrames(1);
+    ASSERT_EQ(upgrades.SpawnedElementCount, 1);
+    const Vec3 brick = upgrades.upgrades.back()->Position();
+    TakeSounds();
+    // Seats 1 and 4 face the same way, so that their shots leave each other alone.
+    Heli(0).transform().SetPosition(brick);
+    RunFrames(2);
+
+    Heli(3).transform().SetPosition(brick);
+    RunFrames(2);
+    EXPECT_EQ(TimesHeard("getUpgrade"), 2);
+    EXPECT_TRUE(Weapons(0).isPowerUpActive);
+    EXPECT_TRUE(Weapons(3).isPowerUpActive);
+    EXPECT_EQ(upgrades.SpawnedElementCount, 0);
+
+    RunFor(0.4f);
+    Heli(1).transform().SetPosition(brick);
+    RunFrames(3);
+    EXPECT_EQ(TimesHeard("getUpgrade"), 2);
+    EXPECT_FALSE(Weapons(1).isPowerUpActive);
+}
+
+// A shot that hit hides its ball; taken from the pool again, it shows it.
+TEST_F(RotorRumble, AShotUsedAgainAfterAHitShowsItsBall) {
+    Start(2);
+    Heli(0).transform().SetPosition({-4, 0, 0});
+    Heli(1).transform().SetPosition({1, 0, 0});
+    Weapons(0).Fire({1, 0, 0}, Weapons(0).fireForceOcto, 0);
+    ASSERT_TRUE(RunUntil([] { return Physics(1).gotHit; }, 1.5f));
+    Weapons(0).Fire({0, 1, 0}, Weapons(0).fireForceOcto, 0);
+    RunFrames(1);
+    int shown = 0;
+    for (const Ref<Bullet>& shot : scenes::Active().FindAll<Bullet>()) {
+        shown += shot->Obje->GetInChildren<MeshRenderer>()->IsEnabled();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(scenes::Active().FindAll<Bullet>(true).size(), 1u) << "the same shot, back from the pool";
+}
+
+}  // namespace
+}  // namespace kb::Rerazadir
