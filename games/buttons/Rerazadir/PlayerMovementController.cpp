@@ -69,12 +69,18 @@ void PlayerMovementController::Move() {
         }
         const float heading = flyDirection == FlyDirection::Right ? 180.0f : 0.0f;
         if (value == 1) {
-            tween::LocalRotate(transform(), {0, heading, -45}, 3);
+            Turn(tween::LocalRotate(transform(), {0, heading, -45}, 3));
         } else {
-            tween::LocalRotate(transform(), {0, heading, 45}, 4);
+            Turn(tween::LocalRotate(transform(), {0, heading, 45}, 4));
         }
     }
     body->SetVelocity({ForwardForceFactor * static_cast<float>(direction * isEngineWorks), body->Velocity().y, 0});
+}
+
+// Of the tweens that turn it, the newest shows, so the older ones are let go.
+void PlayerMovementController::Turn(Tween tween) {
+    turning_.Kill();
+    turning_ = tween;
 }
 
 void PlayerMovementController::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/tween/Tween.h"
 #include "games/buttons/Rerazadir/Types.h"
 #include "games/buttons/family/PlayerMovementController.h"
 
@@ -37,6 +38,9 @@ protected:
 
 private:
     bool IsPlaying() const;
+    void Turn(Tween tween);
+
+    Tween turning_;
 };
 
 }  // namespace kb::Rerazadir

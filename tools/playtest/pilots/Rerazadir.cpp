@@ -35,7 +35,7 @@ protected:
             if (Reacts(seat, Tries(seat) ? 0.4f : 1.2f)) fingers().Tap(seat);
             return;
         }
-        if (!Reacts(seat, Tries(seat) ? 0.1f : 0.35f)) return;
+        if (!Reacts(seat, Tries(seat) ? 0.15f : 0.35f)) return;
         const float target = Tries(seat) ? Aim(*heli) : Wander(seat);
         // Where it will be by the time the finger has come down or up.
         const Vec3 at = heli->transform().Position();
