@@ -36,8 +36,9 @@ constexpr float kPhysicsStep = 0.02f;
 // Wrapping helicopters leave and come back just beyond the screen's edges.
 constexpr float kWrapOffset = -1.8f;
 
-// The left seats fly right and the right ones left, so that they meet in the middle at different heights.
-constexpr PerSeat<Vec2> kSpawns{{{-7, -3.5f}, {7, -2.5f}, {7, 3.5f}, {-7, 2.5f}}};
+// The left seats fly right and the right ones left, so that they meet in the middle at different heights. Each
+// has time to climb, or to sink, before it reaches the spikes or the storm.
+constexpr PerSeat<Vec2> kSpawns{{{-7, -2.5f}, {7, -1.5f}, {7, 3}, {-7, 2}}};
 constexpr PerSeat<const char*> kNames{"Red", "Blue", "Green", "Yellow"};
 constexpr PerSeat<float> kRotorPitch{0.95f, 1.05f, 1.15f, 0.88f};
 

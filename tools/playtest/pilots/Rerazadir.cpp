@@ -23,19 +23,16 @@ constexpr float kSafeLow = Rerazadir::kSeaTop + kReach + 0.8f;
 constexpr float kSafeHigh = Rerazadir::kCloudBottom - kReach - 0.8f;
 
 // Holds to climb and lets go to sink, so as to keep its helicopter at a chosen height: just above the nearest
-// helicopter ahead, or at an item, or somewhere in the middle. A seat that plays badly wanders between heights that
-// are sometimes too low or too high, and reacts late.
+// helicopter ahead, or at an item, or somewhere in the middle. A seat that plays badly wanders between heights, some
+// of them perilous, and reacts late and loosely.
 class RotorPilot : public Pilot {
 protected:
     void Play(int seat) override {
         const Ref<PlayerController> heli = HeliOf(seat);
         if (Status() != "Play" || !heli || heli->IsStatusEqualsTo(PlayerStatus::Die)) return fingers().Release(seat);
-        if (heli->IsStatusEqualsTo(PlayerStatus::Start)) {
-            // A short press sets it off; from then on it is steered like any other.
-            if (Reacts(seat, Tries(seat) ? 0.4f : 1.2f)) fingers().Tap(seat);
-            return;
-        }
         if (!Reacts(seat, Tries(seat) ? 0.15f : 0.35f)) return;
+        // A short press sets it off; from then on it is steered like any other.
+        if (heli->IsStatusEqualsTo(PlayerStatus::Start)) return fingers().Tap(seat);
         const float target = Tries(seat) ? Aim(*heli) : Wander(seat);
         // Where it will be by the time the finger has come down or up.
         const Vec3 at = heli->transform().Position();
@@ -81,7 +78,7 @@ private:
 
     float Wander(int seat) {
         if (time::Now() >= changeAt_[seat]) {
-            wander_[seat] = dice().Float(Rerazadir::kSeaTop - 0.5f, Rerazadir::kCloudBottom + 0.5f);
+            wander_[seat] = dice().Float(kSafeLow - 1.5f, kSafeHigh + 1.5f);
             changeAt_[seat] = time::Now() + dice().Float(1, 3);
         }
         return wander_[seat];
