@@ -43,8 +43,9 @@ void PlayerMovementController::Move() {
         playerController->SetStatusTo(PlayerStatus::Play);
         isEngineWorks = 1;
     }
-    if (playerController->IsStatusEqualsTo(PlayerStatus::Start))
-        tween::Rotate(transform(), ToEuler(physics.startRot), 1);
+    if (playerController->IsStatusEqualsTo(PlayerStatus::Start)) {
+        Turn(tween::Rotate(transform(), ToEuler(physics.startRot), 1));
+    }
 
     if (!IsPlaying()) {
         value = 0;
