@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/RigidBody.h"
+#include "games/buttons/Rerazadir/Bullet.h"
 #include "games/buttons/Rerazadir/Models.h"
 #include "games/buttons/Rerazadir/PlayerController.h"
 #include "games/buttons/Rerazadir/PlayerMovementController.h"
@@ -22,9 +24,9 @@ constexpr float kReach = 1.75f;
 constexpr float kSafeLow = Rerazadir::kSeaTop + kReach + 0.8f;
 constexpr float kSafeHigh = Rerazadir::kCloudBottom - kReach - 0.8f;
 
-// Holds to climb and lets go to sink, so as to keep its helicopter at a chosen height: just above the nearest
-// helicopter ahead, or at an item, or somewhere in the middle. A seat that plays badly wanders between heights, some
-// of them perilous, and reacts late and loosely.
+// Holds to climb and lets go to sink, so as to keep its helicopter at a chosen height: out of the way of shots and of
+// falling helicopters, or just above the nearest helicopter ahead, or at an item, or somewhere in the middle. A seat
+// that plays badly wanders between heights, some of them perilous, and reacts late and loosely.
 class RotorPilot : public Pilot {
 protected:
     void Play(int seat) override {
@@ -73,7 +75,28 @@ private:
                 if (ahead > 0 && ahead < nearest) nearest = ahead, target = item->transform().Position().y;
             }
         }
+        if (const std::optional<float> away = Dodge(heli)) target = *away;
         return std::clamp(target, kSafeLow, kSafeHigh);
+    }
+
+    // Out of the way of a shot that is coming, or of a helicopter that falls from close above.
+    std::optional<float> Dodge(const PlayerController& heli) const {
+        const Vec3 at = heli.transform().Position();
+        const Vec3 velocity = heli.pMovement->body->Velocity();
+        for (const Ref<Rerazadir::Bullet>& shot : scene().FindAll<Rerazadir::Bullet>()) {
+            if (shot->owner == heli.object() || Length(shot->body->Velocity()) < 1) continue;
+            const Vec3 offset = shot->transform().Position() - at;
+            const Vec3 closing = shot->body->Velocity() - velocity;
+            const float when = std::clamp(-Dot(offset, closing) / std::max(Dot(closing, closing), 1e-3f), 0.0f, 0.8f);
+            const Vec3 nearest = offset + closing * when;
+            if (Length(nearest) < 2.4f) return at.y + (nearest.y >= 0 ? -3.0f : 3.0f);
+        }
+        for (const Ref<PlayerController>& other : scene().FindAll<PlayerController>()) {
+            if (other->index == heli.index || !other->pPhysics->gotHit) continue;
+            const Vec3 offset = other->transform().Position() - at;
+            if (offset.y > 0 && offset.y < 4 && std::abs(offset.x) < 5) return at.y - 3;
+        }
+        return std::nullopt;
     }
 
     float Wander(int seat) {
