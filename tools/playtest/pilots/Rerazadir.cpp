@@ -33,18 +33,29 @@ protected:
         const Ref<PlayerController> heli = HeliOf(seat);
         if (Status() != "Play" || !heli || heli->IsStatusEqualsTo(PlayerStatus::Die)) return fingers().Release(seat);
         if (!Reacts(seat, Tries(seat) ? 0.15f : 0.35f)) return;
+        // Now and then a good pilot looks away for a moment too long, unless it alone is trying.
+        if (Tries(seat) && !IsFavoured(seat) && dice().Chance(0.02f)) {
+            lapseUntil_[seat] = time::Now() + dice().Float(0.4f, 1.2f);
+        }
+        if (time::Now() < lapseUntil_[seat]) return;
         // A short press sets it off; from then on it is steered like any other.
         if (heli->IsStatusEqualsTo(PlayerStatus::Start)) return fingers().Tap(seat);
         const float target = Tries(seat) ? Aim(*heli) : Wander(seat);
-        // Where it will be by the time the finger has come down or up.
+        // Where it will be by the time the finger has come down or up; a good pilot also allows for the way it takes
+        // to turn round.
         const Vec3 at = heli->transform().Position();
-        const float ahead = at.y + heli->pMovement->body->Velocity().y * (Tries(seat) ? 0.3f : 0.15f);
+        const float rising = heli->pMovement->body->Velocity().y;
+        const float turning = rising > 0 ? rising * rising / (2 * heli->pMovement->DownForceFactor)
+                                         : -rising * rising / (2 * heli->pMovement->UpForceFactor);
+        const float ahead = Tries(seat) ? at.y + rising * 0.2f + turning : at.y + rising * 0.15f;
         const float slack = Tries(seat) ? 0.25f : 0.8f;
         if (ahead < target - slack) fingers().Hold(seat);
         if (ahead > target + slack) fingers().Release(seat);
     }
 
 private:
+    bool IsFavoured(int seat) const { return Tries(seat) && !Tries((seat + 1) % PlayerCount()); }
+
     Ref<PlayerController> HeliOf(int seat) const {
         for (const Ref<PlayerController>& heli : scene().FindAll<PlayerController>(true)) {
             if (heli->index == seat) return heli;
@@ -108,6 +119,7 @@ private:
     }
 
     PerSeat<float> wander_{};
+    PerSeat<double> lapseUntil_{};
     PerSeat<double> changeAt_{};
 };
 
