@@ -76,7 +76,11 @@ private:
             if (other->index == heli.index || !other->IsStatusEqualsTo(PlayerStatus::Play) || other->pPhysics->gotHit)
                 continue;
             const float ahead = std::abs(AheadOf(heli, *other));
-            if (ahead < nearest) nearest = ahead, target = other->transform().Position().y + 1.7f;
+            if (ahead >= nearest) continue;
+            nearest = ahead;
+            // Over it, or well under it when there is no room above.
+            const float y = other->transform().Position().y;
+            target = y + 1.7f <= kSafeHigh ? y + 1.7f : y - 2.6f;
         }
         if (nearest >= 14) {
             for (const Ref<Rerazadir::UpgradeItem>& item : scene().FindAll<Rerazadir::UpgradeItem>()) {
