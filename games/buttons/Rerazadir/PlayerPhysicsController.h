@@ -39,6 +39,8 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
 protected:
+    // A press can come before the helicopter has started.
+    void OnWake() override { LookUpParts(); }
     void OnStart() override;
     void OnEnable() override;
 

@@ -118,3 +118,19 @@ TEST_F(RotorRumble, APauseTakenBeforeTheMatchHasStartedHoldsUntilContinued) {
 
 }  // namespace
 }  // namespace kb::Rerazadir
+
+namespace kb::Rerazadir {
+namespace {
+
+TEST_F(RotorRumble, ButtonsHeldFromTheScenesVeryFirstFrameAreTakenWithoutAFault) {
+    OpenPopup(1);
+    ChoosePlayers(1, 4);
+    for (int seat = 0; seat < kSeatCount; ++seat) fingers().Hold(seat);
+    RunFor(0.5f);
+    for (int seat = 0; seat < kSeatCount; ++seat) fingers().Release(seat);
+    RunFor(1.5f);
+    EXPECT_EQ(Status(), "Play");
+}
+
+}  // namespace
+}  // namespace kb::Rerazadir
