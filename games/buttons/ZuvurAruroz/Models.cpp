@@ -23,6 +23,9 @@ constexpr Color kMetal = Hex(0x5A6385);
 constexpr Color kDoubleOrange = Hex(0xFF9F2E);
 constexpr Color kOctoViolet = Hex(0xB764F0);
 
+// The model is drawn a little larger than the ship's collider, so that ship and pilot read from across the table.
+constexpr float kShipLook = kShipScale * 1.2f;
+
 // A cylinder stands on its y axis; this lays it along +z.
 constexpr Vec3 kAlongZ{90, 0, 0};
 
@@ -50,7 +53,7 @@ MeshPtr ShipMesh(int seat, Detail detail) {
     ship.Box({0.07f, 0.34f, 0.42f}, 0.03f, Paint(style.shade, 0.6f), {{0, 0.6f, -0.55f}, {-12, 0, 0}});
     ship.Patch(Emblem(seat, 0.2f), Glowing(kWhite, 0.5f), {{0, 0.61f, -0.35f}});
     // The canopy over the pilot.
-    ship.Ellipsoid({0.3f, 0.22f, 0.38f}, Paint(kGlass.WithAlpha(0.45f), 1), {{0, 0.55f, 0.12f}});
+    ship.Ellipsoid({0.3f, 0.2f, 0.36f}, Paint(kGlass.WithAlpha(0.45f), 1), {{0, 0.5f, 0.02f}});
     return ship.Build();
 }
 
@@ -84,16 +87,16 @@ void AddTurningModel(Object& pickup, MeshPtr mesh) {
 
 ShipParts AddShipModel(Object& slot, int seat, Detail detail) {
     ShipParts parts;
-    Object& ship = AddModel(slot, "Ship", ShipMesh(seat, detail), {.scale = Vec3(kShipScale)});
+    Object& ship = AddModel(slot, "Ship", ShipMesh(seat, detail), {.scale = Vec3(kShipLook)});
     parts.body = ship;
-    Rider& rider = AddRider(ship, seat, {.pose = {{0, 0.5f, 0.12f}, kZero, Vec3(0.42f)}, .detail = detail});
+    Rider& rider = AddRider(ship, seat, {.pose = {{0, 0.62f, 0.1f}, kZero, Vec3(0.58f)}, .detail = detail});
     rider.facesCamera = true;
 
     Object& thrusters = slot.AddChild("Thrusters");
     for (const float side : kSides) {
-        AddExhaust(thrusters, {.scale = 0.5f * kShipScale,
+        AddExhaust(thrusters, {.scale = 0.5f * kShipLook,
                                .color = Mix(kSeats[seat].color, kOrange, 0.55f),
-                               .position = Vec3{side * 0.2f, 0.26f, -0.95f} * kShipScale});
+                               .position = Vec3{side * 0.2f, 0.26f, -0.95f} * kShipLook});
     }
     parts.thrusters = thrusters;
 
