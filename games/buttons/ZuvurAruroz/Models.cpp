@@ -172,6 +172,11 @@ void AddSpace(Scene& scene) {
     AddMoon(planets, {{6, y, -10}, kZero, Vec3(0.4f)}, Glowing(Hex(0xC9C3E6), 0.3f));
     AddMoon(planets, {{23, y, -6}, kZero, Vec3(0.3f)}, Glowing(Hex(0xE6D3C3), 0.3f));
     AddMoon(planets, {{-23, y, 6.5f}, kZero, Vec3(0.35f)}, Glowing(Hex(0xE6D3C3), 0.3f));
+    // Faint orbits around the big planets, sweeping through the field so that the middle is never bare.
+    const MeshBuilder orbits = space.WithoutShadow().Finer(24);
+    orbits.Torus(9, 0.05f, Glowing(Hex(0xFFB98A).WithAlpha(0.35f)), {{-14.5f, y + 0.35f, -1.5f}});
+    orbits.Torus(13.5f, 0.05f, Glowing(Hex(0x9C8CF0).WithAlpha(0.3f)), {{-14.5f, y + 0.35f, -1.5f}});
+    orbits.Torus(7.5f, 0.05f, Glowing(Hex(0x7FE6C8).WithAlpha(0.3f)), {{15.5f, y + 0.35f, 3}});
     // Small rocks drifting far below, so that the dark between the planets is never empty.
     const MeshBuilder rocks = space.Finer(4);
     for (int i = 0; i < 14; ++i) {
