@@ -18,7 +18,7 @@ using namespace art;
 
 namespace {
 
-constexpr float kRunnerScale = 4.8f;
+constexpr float kRunnerScale = 5.4f;
 constexpr float kObstacleDepth = 6;
 // A marker of the stage's streaming, where the camera's forward ray meets it: behind the course, at the lanes' middle.
 constexpr float kMarkerZ = -12;
@@ -106,8 +106,9 @@ void AddBackdrop(const MeshBuilder& mesh, const StagePlan& plan) {
     const MeshBuilder far = mesh.WithoutShadow().At({{0, kBackdropY, LaneZ(kSeatCount - 1) - 40}});
     Generator random(static_cast<std::uint64_t>(length * 13 + plan.floors.size()));
     const Color hills[] = {Hex(0xFF9CC4), Hex(0x8FDDA8), Hex(0xFFD27A), Hex(0xA99CFF)};
-    // A candy ground under the hills, down past the bottom of the view, with icing along its top.
-    far.Box({length + 2, 14, 30}, 1, Matte(Hex(0xFF8FB8)), {{(from + to) / 2, -6, 0}});
+    // A candy ground under the hills, down past the bottom of the view, with icing along its top. Partly lit from
+    // within, so that the roads' shadows do not smudge it.
+    far.Box({length + 2, 14, 30}, 1, Glowing(Hex(0xFF8FB8), 0.6f), {{(from + to) / 2, -6, 0}});
     far.Box({length + 2, 1.2f, 30.6f}, 0.4f, Matte(kCream), {{(from + to) / 2, 1, 0}});
     int i = static_cast<int>(plan.floors.size());
     for (float x = from - 6; x > to + 6; x -= random.Float(16, 26), ++i) {
@@ -219,11 +220,12 @@ StageLook LookOf(const StagePlan& plan) {
             }
         }
     }
-    // A wash of the seat's colour behind each lane, from one road to the other.
+    // A wash of the seat's colour behind each lane, from one road to the other, thick enough that the sky behind does
+    // not turn its hue.
     const float from = plan.floors.front().from, to = plan.floors.back().to;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        Color wash = Lighter(kSeats.at(seat).color, 0.4f);
-        wash.a = 0.38f;
+        Color wash = Lighter(kSeats.at(seat).color, 0.6f);
+        wash.a = 0.8f;
         mesh.WithoutShadow().Box({from - to, kRoadGap, 0.2f}, 0, Glowing(wash),
                                  {{(from + to) / 2, LaneY(seat), LaneZ(seat) - kRoadDepth / 2 - 1}});
     }
@@ -277,13 +279,15 @@ struct ObstacleLook {
     void (*build)(const MeshBuilder&, Vec2);
 };
 
-// Two cross eyes on the side toward the camera, so that an obstacle reads as something to dodge.
+// Two cross eyes on either face, so that an obstacle reads as something to dodge whichever way up it stands.
 void AddGlare(const MeshBuilder& mesh, float height, float front) {
-    for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 at{side * 0.75f, height, front};
-        mesh.Sphere(0.6f, Paint(kWhite, 1), {at});
-        mesh.Sphere(0.3f, Paint(kInk, 1), {at + Vec3{-0.1f, -0.05f, 0.4f}});
-        mesh.Box({1.1f, 0.28f, 0.3f}, 0.1f, Matte(kInk), {at + Vec3{0, 0.72f, 0.3f}, {0, 0, side * -20}});
+    for (const float face : {-1.0f, 1.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 at{side * 0.75f, height, face * front};
+            mesh.Sphere(0.6f, Paint(kWhite, 1), {at});
+            mesh.Sphere(0.3f, Paint(kInk, 1), {at + Vec3{-0.1f, -0.05f, face * 0.4f}});
+            mesh.Box({1.1f, 0.28f, 0.3f}, 0.1f, Matte(kInk), {at + Vec3{0, 0.72f, face * 0.3f}, {0, 0, side * -20}});
+        }
     }
 }
 
