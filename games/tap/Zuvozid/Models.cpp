@@ -92,7 +92,7 @@ void AddFinish(Object& stage, float x, MeshPtr arch) {
 void AddClouds(const MeshBuilder& mesh, const StagePlan& plan) {
     const float from = plan.floors.front().from, to = plan.floors.back().to;
     Generator random(static_cast<std::uint64_t>((from - to) * 7 + plan.floors.size()));
-    for (float x = from - 10; x > to; x -= random.Float(18, 30)) {
+    for (float x = from - 10; x > to; x -= random.Float(24, 36)) {
         const float y = random.Float(-42, 48);
         AddCloud(mesh.WithoutShadow(), random,
                  {{x, y, LaneZ(kSeatCount - 1) - 30}, kZero, Vec3(random.Float(2.2f, 3.6f))},
@@ -108,8 +108,8 @@ void AddBackdrop(const MeshBuilder& mesh, const StagePlan& plan) {
     const Color hills[] = {Hex(0xFF9CC4), Hex(0x8FDDA8), Hex(0xFFD27A), Hex(0xA99CFF)};
     // A candy ground under the hills, down past the bottom of the view, with icing along its top. Partly lit from
     // within, so that the roads' shadows do not smudge it.
-    far.Box({length + 2, 14, 30}, 1, Glowing(Hex(0xFF8FB8), 0.6f), {{(from + to) / 2, -6, 0}});
-    far.Box({length + 2, 1.2f, 30.6f}, 0.4f, Matte(kCream), {{(from + to) / 2, 1, 0}});
+    far.Box({length + 2, 14, 30}, 0, Glowing(Hex(0xFF8FB8), 0.6f), {{(from + to) / 2, -6, 0}});
+    far.Box({length + 2, 1.2f, 30.6f}, 0.2f, Matte(kCream), {{(from + to) / 2, 1, 0}});
     int i = static_cast<int>(plan.floors.size());
     for (float x = from - 6; x > to + 6; x -= random.Float(16, 26), ++i) {
         const float width = random.Float(10, 16);
@@ -153,7 +153,7 @@ void PaintRoad(const MeshBuilder& mesh, int seat, bool upper, float from, float 
     const float facing = upper ? -1.0f : 1.0f;  // Towards the runner.
     mesh.Box({length, kRoadThickness, kRoadDepth}, 0.5f, Paint(RoadColor(seat), 0.6f), {centre});
     // A band of the seat's shade along the far side, so that the bar reads as a chunky two-tone candy.
-    mesh.Box({length - 0.6f, kRoadThickness * 0.45f, 0.3f}, 0.1f, Paint(kSeats.at(seat).shade, 0.4f),
+    mesh.Box({length - 0.6f, kRoadThickness * 0.45f, 0.3f}, 0, Paint(kSeats.at(seat).shade, 0.4f),
              {centre + Vec3{0, -facing * kRoadThickness * 0.22f, kRoadDepth / 2}});
     // Icing along the running side, and sprinkles on it.
     mesh.Box({length - 0.4f, 0.35f, kRoadDepth + 0.3f}, 0.15f, Matte(kCream),
@@ -280,7 +280,9 @@ struct ObstacleLook {
 };
 
 // Two cross eyes on either face, so that an obstacle reads as something to dodge whichever way up it stands.
-void AddGlare(const MeshBuilder& mesh, float height, float front) {
+void AddGlare(const MeshBuilder& obstacle, float height, float front) {
+    // Small, and seen from afar: coarser than the body, as there are many on screen.
+    const MeshBuilder mesh = obstacle.Finer(0.5f);
     for (const float face : {-1.0f, 1.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 at{side * 0.75f, height, face * front};
