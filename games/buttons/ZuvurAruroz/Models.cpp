@@ -32,6 +32,9 @@ constexpr Vec3 kAlongZ{90, 0, 0};
 MeshPtr ShipMesh(int seat, Detail detail) {
     const SeatStyle& style = kSeats[seat];
     const MeshBuilder ship(detail == Detail::CloseUp ? 150 : 65);
+    // A soft glow of the seat's colour beneath, so that each ship stands out from the dark.
+    ship.WithoutShadow().Halo(1.15f, Glowing(style.color.WithAlpha(0.4f)), Glowing(style.color.WithAlpha(0)),
+                              {{0, -0.1f, 0}});
     // The hull, in the seat's colour, with a white nose.
     ship.Ellipsoid({0.42f, 0.3f, 0.86f}, Paint(style.color, 0.8f), {{0, 0.3f, 0}});
     ship.Cap({0.42f, 0.3f, 0.86f}, kForward, 38, Paint(kHullWhite, 0.8f), {{0, 0.3f, 0}});
