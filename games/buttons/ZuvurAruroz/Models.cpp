@@ -23,12 +23,18 @@ constexpr Color kMetal = Hex(0x5A6385);
 constexpr Color kDoubleOrange = Hex(0xFF9F2E);
 constexpr Color kOctoViolet = Hex(0xB764F0);
 
+// The model is drawn a little larger than the ship's collider, so that ship and pilot read from across the table.
+constexpr float kShipLook = kShipScale * 1.2f;
+
 // A cylinder stands on its y axis; this lays it along +z.
 constexpr Vec3 kAlongZ{90, 0, 0};
 
 MeshPtr ShipMesh(int seat, Detail detail) {
     const SeatStyle& style = kSeats[seat];
     const MeshBuilder ship(detail == Detail::CloseUp ? 150 : 65);
+    // A soft glow of the seat's colour beneath, so that each ship stands out from the dark.
+    ship.WithoutShadow().Halo(1.15f, Glowing(style.color.WithAlpha(0.4f)), Glowing(style.color.WithAlpha(0)),
+                              {{0, -0.1f, 0}});
     // The hull, in the seat's colour, with a white nose.
     ship.Ellipsoid({0.42f, 0.3f, 0.86f}, Paint(style.color, 0.8f), {{0, 0.3f, 0}});
     ship.Cap({0.42f, 0.3f, 0.86f}, kForward, 38, Paint(kHullWhite, 0.8f), {{0, 0.3f, 0}});
@@ -50,7 +56,7 @@ MeshPtr ShipMesh(int seat, Detail detail) {
     ship.Box({0.07f, 0.34f, 0.42f}, 0.03f, Paint(style.shade, 0.6f), {{0, 0.6f, -0.55f}, {-12, 0, 0}});
     ship.Patch(Emblem(seat, 0.2f), Glowing(kWhite, 0.5f), {{0, 0.61f, -0.35f}});
     // The canopy over the pilot.
-    ship.Ellipsoid({0.3f, 0.22f, 0.38f}, Paint(kGlass.WithAlpha(0.45f), 1), {{0, 0.55f, 0.12f}});
+    ship.Ellipsoid({0.3f, 0.2f, 0.36f}, Paint(kGlass.WithAlpha(0.45f), 1), {{0, 0.5f, 0.02f}});
     return ship.Build();
 }
 
@@ -84,16 +90,16 @@ void AddTurningModel(Object& pickup, MeshPtr mesh) {
 
 ShipParts AddShipModel(Object& slot, int seat, Detail detail) {
     ShipParts parts;
-    Object& ship = AddModel(slot, "Ship", ShipMesh(seat, detail), {.scale = Vec3(kShipScale)});
+    Object& ship = AddModel(slot, "Ship", ShipMesh(seat, detail), {.scale = Vec3(kShipLook)});
     parts.body = ship;
-    Rider& rider = AddRider(ship, seat, {.pose = {{0, 0.5f, 0.12f}, kZero, Vec3(0.42f)}, .detail = detail});
+    Rider& rider = AddRider(ship, seat, {.pose = {{0, 0.62f, 0.1f}, kZero, Vec3(0.58f)}, .detail = detail});
     rider.facesCamera = true;
 
     Object& thrusters = slot.AddChild("Thrusters");
     for (const float side : kSides) {
-        AddExhaust(thrusters, {.scale = 0.5f * kShipScale,
+        AddExhaust(thrusters, {.scale = 0.5f * kShipLook,
                                .color = Mix(kSeats[seat].color, kOrange, 0.55f),
-                               .position = Vec3{side * 0.2f, 0.26f, -0.95f} * kShipScale});
+                               .position = Vec3{side * 0.2f, 0.26f, -0.95f} * kShipLook});
     }
     parts.thrusters = thrusters;
 
@@ -169,6 +175,11 @@ void AddSpace(Scene& scene) {
     AddMoon(planets, {{6, y, -10}, kZero, Vec3(0.4f)}, Glowing(Hex(0xC9C3E6), 0.3f));
     AddMoon(planets, {{23, y, -6}, kZero, Vec3(0.3f)}, Glowing(Hex(0xE6D3C3), 0.3f));
     AddMoon(planets, {{-23, y, 6.5f}, kZero, Vec3(0.35f)}, Glowing(Hex(0xE6D3C3), 0.3f));
+    // Faint orbits around the big planets, sweeping through the field so that the middle is never bare.
+    const MeshBuilder orbits = space.WithoutShadow().Finer(24);
+    orbits.Torus(9, 0.05f, Glowing(Hex(0xFFB98A).WithAlpha(0.35f)), {{-14.5f, y + 0.35f, -1.5f}});
+    orbits.Torus(13.5f, 0.05f, Glowing(Hex(0x9C8CF0).WithAlpha(0.3f)), {{-14.5f, y + 0.35f, -1.5f}});
+    orbits.Torus(7.5f, 0.05f, Glowing(Hex(0x7FE6C8).WithAlpha(0.3f)), {{15.5f, y + 0.35f, 3}});
     // Small rocks drifting far below, so that the dark between the planets is never empty.
     const MeshBuilder rocks = space.Finer(4);
     for (int i = 0; i < 14; ++i) {

@@ -18,7 +18,7 @@ using namespace art;
 
 namespace {
 
-constexpr float kRunnerScale = 3.6f;
+constexpr float kRunnerScale = 5.4f;
 constexpr float kObstacleDepth = 6;
 // A marker of the stage's streaming, where the camera's forward ray meets it: behind the course, at the lanes' middle.
 constexpr float kMarkerZ = -12;
@@ -27,9 +27,9 @@ constexpr float kSurface = kRoadThickness / 2;
 // The foot of the scenery, near the bottom of the view.
 constexpr float kBackdropY = -46;
 
-// Pastel icing over the seat's colour, so that each lane reads as its runner's.
+// The seat's own colour, so that each lane reads as its runner's.
 Color RoadColor(int seat) {
-    return Lighter(kSeats.at(seat).color, 0.45f);
+    return Lighter(kSeats.at(seat).color, 0.1f);
 }
 
 Vec3 RoadCentre(int seat, bool upper, float from, float to) {
@@ -92,10 +92,11 @@ void AddFinish(Object& stage, float x, MeshPtr arch) {
 void AddClouds(const MeshBuilder& mesh, const StagePlan& plan) {
     const float from = plan.floors.front().from, to = plan.floors.back().to;
     Generator random(static_cast<std::uint64_t>((from - to) * 7 + plan.floors.size()));
-    for (float x = from - 10; x > to; x -= random.Float(28, 44)) {
-        const float y = random.Float(-45, 45);
+    for (float x = from - 10; x > to; x -= random.Float(24, 36)) {
+        const float y = random.Float(-42, 48);
         AddCloud(mesh.WithoutShadow(), random,
-                 {{x, y, LaneZ(kSeatCount - 1) - 30}, kZero, Vec3(random.Float(1.4f, 2.4f))}, Lighter(plan.tint, 0.7f));
+                 {{x, y, LaneZ(kSeatCount - 1) - 30}, kZero, Vec3(random.Float(2.2f, 3.6f))},
+                 Lighter(plan.tint, 0.85f));
     }
 }
 
@@ -104,8 +105,11 @@ void AddBackdrop(const MeshBuilder& mesh, const StagePlan& plan) {
     const float from = plan.floors.front().from, to = plan.floors.back().to, length = from - to;
     const MeshBuilder far = mesh.WithoutShadow().At({{0, kBackdropY, LaneZ(kSeatCount - 1) - 40}});
     Generator random(static_cast<std::uint64_t>(length * 13 + plan.floors.size()));
-    const Color hills[] = {Hex(0xFFB3D1), Hex(0xB8E8C8), Hex(0xFFE0A3), Hex(0xC7C2FF)};
-    far.Box({length + 2, 10, 30}, 1, Matte(Lighter(plan.tint, 0.2f)), {{(from + to) / 2, -4, 0}});
+    const Color hills[] = {Hex(0xFF9CC4), Hex(0x8FDDA8), Hex(0xFFD27A), Hex(0xA99CFF)};
+    // A candy ground under the hills, down past the bottom of the view, with icing along its top. Partly lit from
+    // within, so that the roads' shadows do not smudge it.
+    far.Box({length + 2, 14, 30}, 0, Glowing(Hex(0xFF8FB8), 0.6f), {{(from + to) / 2, -6, 0}});
+    far.Box({length + 2, 1.2f, 30.6f}, 0.2f, Matte(kCream), {{(from + to) / 2, 1, 0}});
     int i = static_cast<int>(plan.floors.size());
     for (float x = from - 6; x > to + 6; x -= random.Float(16, 26), ++i) {
         const float width = random.Float(10, 16);
@@ -148,6 +152,9 @@ void PaintRoad(const MeshBuilder& mesh, int seat, bool upper, float from, float 
     const Vec3 centre = RoadCentre(seat, upper, from, to);
     const float facing = upper ? -1.0f : 1.0f;  // Towards the runner.
     mesh.Box({length, kRoadThickness, kRoadDepth}, 0.5f, Paint(RoadColor(seat), 0.6f), {centre});
+    // A band of the seat's shade along the far side, so that the bar reads as a chunky two-tone candy.
+    mesh.Box({length - 0.6f, kRoadThickness * 0.45f, 0.3f}, 0, Paint(kSeats.at(seat).shade, 0.4f),
+             {centre + Vec3{0, -facing * kRoadThickness * 0.22f, kRoadDepth / 2}});
     // Icing along the running side, and sprinkles on it.
     mesh.Box({length - 0.4f, 0.35f, kRoadDepth + 0.3f}, 0.15f, Matte(kCream),
              {centre + Vec3{0, facing * (kSurface - 0.1f), 0}});
@@ -213,11 +220,12 @@ StageLook LookOf(const StagePlan& plan) {
             }
         }
     }
-    // A wash of the seat's colour behind each lane, from one road to the other.
+    // A wash of the seat's colour behind each lane, from one road to the other, thick enough that the sky behind does
+    // not turn its hue.
     const float from = plan.floors.front().from, to = plan.floors.back().to;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        Color wash = Lighter(kSeats.at(seat).color, 0.4f);
-        wash.a = 0.38f;
+        Color wash = Lighter(kSeats.at(seat).color, 0.6f);
+        wash.a = 0.8f;
         mesh.WithoutShadow().Box({from - to, kRoadGap, 0.2f}, 0, Glowing(wash),
                                  {{(from + to) / 2, LaneY(seat), LaneZ(seat) - kRoadDepth / 2 - 1}});
     }
@@ -271,10 +279,25 @@ struct ObstacleLook {
     void (*build)(const MeshBuilder&, Vec2);
 };
 
+// Two cross eyes on either face, so that an obstacle reads as something to dodge whichever way up it stands.
+void AddGlare(const MeshBuilder& obstacle, float height, float front) {
+    // Small, and seen from afar: coarser than the body, as there are many on screen.
+    const MeshBuilder mesh = obstacle.Finer(0.5f);
+    for (const float face : {-1.0f, 1.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 at{side * 0.75f, height, face * front};
+            mesh.Sphere(0.6f, Paint(kWhite, 1), {at});
+            mesh.Sphere(0.3f, Paint(kInk, 1), {at + Vec3{-0.1f, -0.05f, face * 0.4f}});
+            mesh.Box({1.1f, 0.28f, 0.3f}, 0.1f, Matte(kInk), {at + Vec3{0, 0.72f, face * 0.3f}, {0, 0, side * -20}});
+        }
+    }
+}
+
 void BuildJelly(const MeshBuilder& mesh, Vec2 size) {
     mesh.Box({size.x, size.y, kObstacleDepth}, 0.8f, Paint(Hex(0xE8326E), 1), {{0, size.y / 2, 0}});
     mesh.Box({size.x + 0.2f, 0.8f, kObstacleDepth + 0.2f}, 0.35f, Matte(kCream), {{0, size.y - 0.3f, 0}});
     mesh.Sphere(0.7f, Paint(Hex(0xD0102F), 1), {{0, size.y + 0.5f, 0}});
+    AddGlare(mesh, size.y * 0.5f, kObstacleDepth / 2 + 0.1f);
 }
 
 void BuildCandyCane(const MeshBuilder& mesh, Vec2 size) {
@@ -292,6 +315,7 @@ void BuildGumdrops(const MeshBuilder& mesh, Vec2 size) {
     mesh.Cone(size.x / 2, size.x / 4, size.y * 0.6f, 0.4f, Paint(Hex(0x6B3FA0), 1), {{0, size.y * 0.3f, 0}});
     mesh.Cone(size.x / 2.6f, 0.3f, size.y * 0.45f, 0.3f, Paint(Hex(0x8E5CD6), 1), {{0, size.y * 0.78f, 0}});
     for (float z : {-2.2f, 2.2f}) mesh.Sphere(1, Paint(Hex(0xFF9F2E), 1), {{0, 1, z}});
+    AddGlare(mesh, size.y * 0.42f, 1.3f);
 }
 
 constexpr ObstacleLook kObstacleLooks[] = {

@@ -42,7 +42,7 @@ Camera& AddStage(Scene& scene) {
                                             .orthographicSize = GameManager::kRaceCameraSize,
                                             .nearPlane = 1,
                                             .farPlane = 200,
-                                            .skyTop = Hex(0x8FD3FF),
+                                            .skyTop = Hex(0x5CBDFF),
                                             .skyBottom = Hex(0xFFD9EC)},
                                  .daylight = {.towardSun = {0.5f, 0.72f, 0.48f}, .shadowRadius = 110}});
     // The shadows go where the camera goes.
