@@ -4,7 +4,6 @@
 
 #include "art/Palette.h"
 #include "art/props/MovingParts.h"
-#include "art/scenery/Furnishings.h"
 #include "art/scenery/Layout.h"
 #include "art/scenery/Plants.h"
 #include "art/scenery/Terrain.h"
@@ -245,11 +244,8 @@ void AddGarden(Scene& scene, int levelCount) {
             AddFlower(mesh, Spot({along + 0.4f, 0, -kHalfWidth - 6.5f - dice.Float(0, 1)}, 1.5f),
                       kFairColors.at((i + 3) % 6));
         }
-        // A bench and lamps in front of the lawn, and a flower bed at each end, so the garden reaches the edges.
-        AddBench(mesh, Spot({x - 6, 0, -kHalfWidth - 9}, 1.1f));
-        AddBench(mesh, Spot({x + 6, 0, -kHalfWidth - 9}, 1.1f));
+        // A flower bed at each end, so the garden reaches the edges.
         for (const float end : kSides) {
-            AddLamp(mesh, Spot({x + end * (kHalfLength + 2.5f), 0, -kHalfWidth - 1.5f}, 0.9f));
             for (int i = 0; i < 4; ++i) {
                 AddFlower(mesh, Spot({x + end * (kHalfLength + 3 + (i % 2) * 1.3f), 0, -3.5f + i * 2.2f}, 1.4f),
                           kFairColors.at((i + level) % 6));
