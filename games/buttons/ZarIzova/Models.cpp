@@ -30,7 +30,9 @@ constexpr float kCarLook = 1.15f;
 
 void ShapeRoof(const MeshBuilder& mesh) {
     const Vec2 size{2 * kRoofHalfWidth, 2 * kRoofHalfDepth};
-    mesh.Box({size.x, 3, size.y}, 0.25f, Matte(kRoofTop), {{0, -1.5f, 0}});
+    // A thin roof deck on the tower's top storey, so that the edge a car falls from reads as an edge.
+    mesh.Box({size.x, 0.3f, size.y}, 0.1f, Matte(kRoofTop), {{0, -0.15f, 0}});
+    mesh.Box({size.x - 0.3f, 2.8f, size.y - 0.3f}, 0.2f, Matte(Lighter(kTowerWall, 0.25f)), {{0, -1.7f, 0}});
     // Tar seams, so that the roof reads as flat and far from the ground.
     const MeshBuilder seams = mesh.At({{0, 0.01f, 0}});
     for (float x = -kRoofHalfWidth + 4; x < kRoofHalfWidth; x += 4) {
