@@ -225,6 +225,21 @@ void AddShowDeck(Scene& scene, Vec2 frameHalfSize, Vec2 deckHalfSize) {
         lamp.Disc(0.55f, Glowing(Hex(0xFFF6C8), 1), {{0, 0.56f, 0}});
         lamp.Torus(0.7f, 0.08f, Paint(kOrange, 0.6f), {{0, 0.5f, 0}});
     }
+    // Bunches of balloons tied to the deck's sides, clear of the answer boards.
+    const Color balloons[] = {Hex(0xFF5FA8), Hex(0x4EC2ED), Hex(0xFFD23F), Hex(0x8A6CFF)};
+    int colour = 0;
+    for (const float side : kSides) {
+        for (const float end : kSides) {
+            const Vec3 knot{side * (deckHalfSize.x - 1.2f), kTop, end * (deckHalfSize.y - 4.5f)};
+            for (int i = 0; i < 3; ++i, ++colour) {
+                const Vec3 at = knot + AngleAxis(i * 120.0f + end * 30, kUp) * Vec3{0.75f, 0, 0} +
+                                Vec3{0, 4.2f + 0.5f * (i % 2), 0};
+                mesh.Ellipsoid({0.62f, 0.75f, 0.62f}, Paint(balloons[colour % 4], 0.7f), {at});
+                mesh.Cone(0.14f, 0.02f, 0.2f, 0, Paint(balloons[colour % 4]), {at - Vec3{0, 0.8f, 0}});
+                mesh.Chain({knot + Vec3{0, 0.1f, 0}, at - Vec3{0, 0.85f, 0}}, 0.025f, Matte(kWhite));
+            }
+        }
+    }
     AddScenery(scene, "ShowDeck", mesh.Build());
 }
 
