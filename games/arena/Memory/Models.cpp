@@ -17,6 +17,8 @@ namespace {
 
 constexpr Color kLeafGreen = Hex(0x4DBB5A);
 constexpr Color kStem = Hex(0x8A5230);
+constexpr Color kDeck = Hex(0xFFC24D);
+constexpr Color kDeckStripe = Hex(0xFF7A3D);
 
 MeshPtr Apple(float detail) {
     const MeshBuilder mesh(detail);
@@ -114,9 +116,9 @@ PictureMaterialPtr BlankPicture() {
     return std::make_shared<PictureMaterial>(PictureMaterial{MakeMaterial({.name = "Tile_Blank"}), nullptr});
 }
 
-MeshPtr TileMesh(float size) {
+MeshPtr TileMesh(float size, Color top) {
     const MeshBuilder mesh(30);
-    mesh.Box({size, 0.7f, size}, 0.18f, Paint(kCream, 0.3f).Untinted(), {{0, -0.35f, 0}});
+    mesh.Box({size, 0.7f, size}, 0.18f, Paint(top, 0.3f).Untinted(), {{0, -0.35f, 0}});
     mesh.Box({size - 0.3f, 0.5f, size - 0.3f}, 0.1f, Matte(Hex(0xB9A3E8)).Untinted(), {{0, -0.75f, 0}});
     return mesh.Build();
 }
@@ -183,6 +185,62 @@ void AddCloudSea(Scene& scene, Vec2 floorHalfSize) {
         AddCloud(mesh, random, {at, {0, Degrees(t) + 90, 0}, Vec3(random.Float(0.9f, 1.3f))});
     }
     AddScenery(scene, "Clouds", mesh.Build());
+}
+
+void AddShowDeck(Scene& scene, Vec2 frameHalfSize, Vec2 deckHalfSize) {
+    const MeshBuilder mesh(24);
+    constexpr float kTop = -0.15f;
+    const Outline deck = RoundedRectangle(2.0f * deckHalfSize, 3);
+    mesh.Slab(deck, 1.4f, 0.3f, Paint(kDeck, 0.5f), {{0, kTop, 0}},
+              {RoundedRectangle(2.0f * frameHalfSize - Vec2(0.6f), 1.2f)});
+    // A stripe inset from the rim, and bulbs on the rim that alternate like a marquee's.
+    const float inset = 1.1f;
+    for (const float side : kSides) {
+        mesh.Tile({2.0f * (deckHalfSize.x - inset), 0.22f}, Matte(kDeckStripe),
+                  {{0, kTop + 0.01f, side * (deckHalfSize.y - inset)}});
+        mesh.Tile({0.22f, 2.0f * (deckHalfSize.y - inset)}, Matte(kDeckStripe),
+                  {{side * (deckHalfSize.x - inset), kTop + 0.01f, 0}});
+    }
+    int bulb = 0;
+    const auto bulbsAlong = [&](Vec3 from, Vec3 to, int count) {
+        for (int i = 0; i < count; ++i, ++bulb) {
+            const Color light = bulb % 2 ? kWhite : Hex(0xFF5FA8);
+            mesh.Sphere(0.24f, Glowing(light, 0.9f), {Lerp(from, to, (i + 0.5f) / count)});
+        }
+    };
+    const float x = deckHalfSize.x - 0.45f, z = deckHalfSize.y - 0.45f, y = kTop + 0.1f;
+    for (const float side : kSides) {
+        bulbsAlong({-x + 2, y, side * z}, {x - 2, y, side * z}, 26);
+        bulbsAlong({side * x, y, -z + 2}, {side * x, y, z - 2}, 18);
+    }
+    // Spotlights beside the floor's far corners, leaning in at it.
+    for (const float side : kSides) {
+        const Vec3 foot{side * (frameHalfSize.x + 3.2f), kTop, -(frameHalfSize.y - 1)};
+        const float heading = Degrees(std::atan2(-foot.x, -foot.z));
+        const MeshBuilder stand = mesh.At({foot, {0, heading, 0}, Vec3(1.6f)});
+        stand.Cylinder(0.7f, 0.3f, Paint(kInk, 0.5f), {{0, 0.15f, 0}});
+        stand.Cylinder(0.14f, 3.6f, Paint(kSteel, 0.6f), {{0, 1.8f, 0}});
+        const MeshBuilder lamp = stand.At({{0, 3.8f, 0}, {125, 0, 0}});
+        lamp.Cylinder(0.7f, 1.1f, Paint(kInk, 0.5f));
+        lamp.Disc(0.55f, Glowing(Hex(0xFFF6C8), 1), {{0, 0.56f, 0}});
+        lamp.Torus(0.7f, 0.08f, Paint(kOrange, 0.6f), {{0, 0.5f, 0}});
+    }
+    // Bunches of balloons tied to the deck's sides, clear of the answer boards.
+    const Color balloons[] = {Hex(0xFF5FA8), Hex(0x4EC2ED), Hex(0xFFD23F), Hex(0x8A6CFF)};
+    int colour = 0;
+    for (const float side : kSides) {
+        for (const float end : kSides) {
+            const Vec3 knot{side * (deckHalfSize.x - 1.2f), kTop, end * (deckHalfSize.y - 4.5f)};
+            for (int i = 0; i < 3; ++i, ++colour) {
+                const Vec3 at = knot + AngleAxis(i * 120.0f + end * 30, kUp) * Vec3{0.75f, 0, 0} +
+                                Vec3{0, 4.2f + 0.5f * (i % 2), 0};
+                mesh.Ellipsoid({0.62f, 0.75f, 0.62f}, Paint(balloons[colour % 4], 0.7f), {at});
+                mesh.Cone(0.14f, 0.02f, 0.2f, 0, Paint(balloons[colour % 4]), {at - Vec3{0, 0.8f, 0}});
+                mesh.Chain({knot + Vec3{0, 0.1f, 0}, at - Vec3{0, 0.85f, 0}}, 0.025f, Matte(kWhite));
+            }
+        }
+    }
+    AddScenery(scene, "ShowDeck", mesh.Build());
 }
 
 }  // namespace kb::Memory

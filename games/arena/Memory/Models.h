@@ -15,7 +15,7 @@ std::vector<PictureMaterialPtr> FruitPictures(art::Detail detail = art::Detail::
 PictureMaterialPtr BlankPicture();
 
 // A tile's slab, whose top face is at its origin, and the coloured inlay that lies on it.
-MeshPtr TileMesh(float size);
+MeshPtr TileMesh(float size, Color top);
 MeshPtr InlayMesh(float size);
 
 // A round stand, its top `height` up, with a dark face on which the answer lies.
@@ -27,5 +27,8 @@ MeshPtr HourglassMesh();
 
 // A sea of clouds far below the floor, reaching past every edge of the screen.
 void AddCloudSea(Scene& scene, Vec2 floorHalfSize);
+// The show's deck around the floor's frame, out to `deckHalfSize`, with bulbs along its rim and a spotlight at each
+// corner. Nothing stands on it but the answer boards.
+void AddShowDeck(Scene& scene, Vec2 frameHalfSize, Vec2 deckHalfSize);
 
 }  // namespace kb::Memory

@@ -45,6 +45,9 @@ constexpr float kPodiumHeight = 2.4f;
 // The clock sits below the floor's near edge, between the two near seats, with the hourglass beside it.
 constexpr Vec3 kHourglass{0, 0.2f, kFloorHalf + 1.3f};
 constexpr float kNearMargin = 3;
+constexpr float kFrameHalf = kFloorHalf + 1.1f;
+constexpr Vec2 kDeckHalf{kPodiumX + kPodiumRadius + 2, kFrameHalf + 2.4f};
+constexpr Color kTileChequer = Hex(0xF1E4FF);
 
 // Backgrounds for the six pictures in order, then four more that are never drawn.
 constexpr Color kTileColors[] = {Hex(0xBFF2C8), Hex(0x9FD8FF), Hex(0xFFF1A8), Hex(0xFFC4D6), Hex(0xD9F5A6),
@@ -99,7 +102,7 @@ void AddSounds(Scene& scene) {
 // that the push off it points back in.
 void AddFrame(Scene& scene) {
     const MeshBuilder mesh(30);
-    const float outer = kFloorHalf + 1.1f;
+    const float outer = kFrameHalf;
     mesh.Slab(RoundedRectangle(Vec2(2 * outer), 1.4f), 0.9f, 0.2f, Paint(Hex(0x6C5CE0), 0.6f), {{0, 0.12f, 0}},
               {RoundedRectangle(Vec2(2 * kFloorHalf + 0.1f), 0.3f)});
     for (int i = 0; i < 40; ++i) {
@@ -176,12 +179,13 @@ LevelController& AddLevel(Scene& scene, Object& canvas) {
 
     Object& floor = scene.Add("Platforms");
     level.platParent = floor;
-    const MeshPtr tile = TileMesh(kTileSize);
+    // Two tones in a chequer, like a studio floor.
+    const MeshPtr tiles[] = {TileMesh(kTileSize, kCream), TileMesh(kTileSize, kTileChequer)};
     const MeshPtr inlay = InlayMesh(kInlaySize);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kRows; ++column) {
             const Vec3 at{(column - (kRows - 1) / 2.0f) * kTileSpacing, 0, (row - (kRows - 1) / 2.0f) * kTileSpacing};
-            AddTile(floor, at, tile, inlay, level._empty);
+            AddTile(floor, at, tiles[(row + column) % 2], inlay, level._empty);
         }
     }
     for (const float side : {-1.0f, 1.0f}) {
@@ -255,6 +259,7 @@ void BuildScene(Scene& scene) {
     const common::Stage stage = AddStage(scene);
     AddCloudSea(scene, Vec2(kFloorHalf));
     AddFrame(scene);
+    AddShowDeck(scene, Vec2(kFrameHalf), kDeckHalf);
 
     AddSounds(scene);
     common::AddInputController<Game>(scene, controls::InputControlsParty);

@@ -3,6 +3,7 @@
 #include "art/effects/Bursts.h"
 #include "art/effects/Festive.h"
 #include "art/effects/Streams.h"
+#include "art/props/MovingParts.h"
 #include "art/props/Vehicles.h"
 #include "art/scenery/Buildings.h"
 #include "art/scenery/Colors.h"
@@ -22,20 +23,45 @@ constexpr Color kRoofTiles = Hex(0xDDB58F);
 constexpr Color kTowerWall = Hex(0x7C6FC9);
 constexpr Color kRust = Hex(0xE0714F);
 constexpr Color kTank = Hex(0x5FB7D9);
+constexpr Color kRoofSlab = Hex(0xF3D8B6);
+constexpr Color kHazard = Hex(0xFFC93D);
+// The cars are drawn a little larger than they push, so that their drivers read from the whole roof's distance.
+constexpr float kCarLook = 1.15f;
 
 void ShapeRoof(const MeshBuilder& mesh) {
     const Vec2 size{2 * kRoofHalfWidth, 2 * kRoofHalfDepth};
-    mesh.Box({size.x, 3, size.y}, 0.25f, Matte(kRoofTop), {{0, -1.5f, 0}});
+    // A thin roof deck on the tower's top storey, so that the edge a car falls from reads as an edge.
+    mesh.Box({size.x, 0.3f, size.y}, 0.1f, Matte(kRoofTop), {{0, -0.15f, 0}});
+    mesh.Box({size.x - 0.3f, 2.8f, size.y - 0.3f}, 0.2f, Matte(Lighter(kTowerWall, 0.25f)), {{0, -1.7f, 0}});
     // Tar seams, so that the roof reads as flat and far from the ground.
     const MeshBuilder seams = mesh.At({{0, 0.01f, 0}});
     for (float x = -kRoofHalfWidth + 4; x < kRoofHalfWidth; x += 4) {
         seams.Tile({0.12f, size.y - 1}, Matte(kRoofTiles), {{x, 0, 0}});
     }
-    // A painted warning line that keeps off the very edge.
-    const float inset = 0.7f;
+    // Paving slabs in two tones, so that the roof reads as a floor and a car's speed shows against it.
+    for (float x = -kRoofHalfWidth + 1; x < kRoofHalfWidth; x += 2) {
+        for (float z = -kRoofHalfDepth + 1; z < kRoofHalfDepth; z += 2) {
+            if ((static_cast<int>(x + kRoofHalfWidth) / 2 + static_cast<int>(z + kRoofHalfDepth) / 2) % 2 == 0)
+                continue;
+            seams.Tile({1.9f, 1.9f}, Matte(kRoofSlab), {{x, 0.003f, z}});
+        }
+    }
+    // A helipad in the middle: a calm mark that the cars circle round.
+    seams.Ring(3.1f, 3.5f, Matte(kCream), {{0, 0.006f, 0}});
+    for (const float side : kSides) seams.Tile({0.45f, 2.4f}, Matte(kCream), {{side * 0.75f, 0.006f, 0}});
+    seams.Tile({1.1f, 0.45f}, Matte(kCream), {{0, 0.007f, 0}});
+    // Yellow and ink hazard stripes along the very edge, where a car falls off.
+    const float inset = 0.45f;
+    const Paint stripes[] = {Matte(kHazard), Matte(kInk)};
     for (const float side : kSides) {
-        seams.Tile({size.x - 2 * inset, 0.18f}, Matte(kOrange), {{0, 0.005f, side * (kRoofHalfDepth - inset)}});
-        seams.Tile({0.18f, size.y - 2 * inset}, Matte(kOrange), {{side * (kRoofHalfWidth - inset), 0.005f, 0}});
+        int i = 0;
+        for (float x = -kRoofHalfWidth + 0.5f; x < kRoofHalfWidth; x += 1, ++i) {
+            seams.Tile({0.98f, 0.6f}, stripes[i % 2], {{x, 0.008f, side * (kRoofHalfDepth - inset + 0.15f)}});
+        }
+        i = 0;
+        for (float z = -kRoofHalfDepth + 1.5f; z < kRoofHalfDepth - 1; z += 1, ++i) {
+            seams.Tile({0.6f, 0.98f}, stripes[i % 2], {{side * (kRoofHalfWidth - inset + 0.15f), 0.008f, z}});
+        }
     }
     // The roof's cap stone, and the tower below it with rows of lit windows.
     mesh.Box({size.x + 0.6f, 0.4f, size.y + 0.6f}, 0.15f, Matte(Lighter(kTowerWall, 0.4f)), {{0, -3.1f, 0}});
@@ -144,7 +170,14 @@ PropMeshes BuildPropMeshes() {
 }
 
 Object& AddCarModel(Object& slot, int seat, Detail detail) {
-    return AddCar(slot, seat, {.detail = detail});
+    const ModelOptions options{.pose = {kZero, kZero, Vec3(kCarLook)}, .detail = detail};
+    Object& car = AddCar(slot, seat, options);
+    // The driver's head through the sunroof, turned to the camera however the car spins.
+    Object& body = *car.FindChild("Body");
+    AddRider(body, seat,
+             {.pose = {{0, 1.42f, -0.2f}, kZero, Vec3(0.78f)}, .detail = detail, .material = options.material})
+        .facesCamera = true;
+    return car;
 }
 
 void AddWheelDust(Object& tires) {

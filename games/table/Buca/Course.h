@@ -53,20 +53,20 @@ inline Vec3 LevelOrigin(int level) {
 // clang-format off
 inline const std::array<LevelPlan, 4> kCourse{{
     // A straight lawn between two bumpers, with zappers by the sides: one good shot from any tee.
-    {.hole = {12, 0}, .floor = Hex(0x9ADB6A),
+    {.hole = {12, 0}, .floor = Hex(0x86D45C),
      .zappers = {{{5, 7.2f}, {1.6f, 1.6f}}, {{5, -7.2f}, {1.6f, 1.6f}}},
      .bumpers = {{{1, 6.4f}, 1.3f}, {{1, -6.4f}, 1.3f}}},
     // A hedge across the middle: round either end of it, then in to the hole past the rail in front of it.
-    {.hole = {13, 0}, .floor = Hex(0x8ED6B0),
+    {.hole = {13, 0}, .floor = Hex(0x72CD96),
      .walls = {{{0, 0}, {1, 9}}},
      .killerWalls = {{{8, 0}, {0.8f, 3.2f}}},
      .bumpers = {{{7, 7}, 1.1f}, {{7, -7}, 1.1f}}},
     // Two rails across the lawn with a gap between, and bumpers guarding the hole.
-    {.hole = {13, 0}, .floor = Hex(0xE9D48A),
+    {.hole = {13, 0}, .floor = Hex(0xF2CD72),
      .killerWalls = {{{2, 5.5f}, {1, 7}}, {{2, -5.5f}, {1, 7}}},
      .bumpers = {{{9, 3.6f}, 1.1f}, {{9, -3.6f}, 1.1f}}},
     // The finish: a bumper in the way, and the hole in a pocket of rails.
-    {.hole = {13.5f, 0}, .floor = Hex(0xB9DE8C),
+    {.hole = {13.5f, 0}, .floor = Hex(0xA2D866),
      .killerWalls = {{{13.5f, 3}, {6, 0.8f}}, {{13.5f, -3}, {6, 0.8f}}},
      .zappers = {{{-4, 6}, {1.6f, 1.6f}}, {{-4, -6}, {1.6f, 1.6f}}},
      .bumpers = {{{0, 0}, 1.5f}}},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/Palette.h"
+#include "art/props/MovingParts.h"
 #include "art/scenery/Layout.h"
 #include "art/scenery/Plants.h"
 #include "art/scenery/Terrain.h"
@@ -20,6 +21,7 @@ constexpr Color kRailCap = Hex(0xFFD69A);
 constexpr Color kHedge = Hex(0x3FAE57);
 constexpr Color kTeeMat = Hex(0x5DBB63);
 constexpr Color kSpark = Hex(0xFFE94D);
+constexpr Color kYellowBall = Hex(0xFFD23F);
 
 Vec3 OnLawn(Vec2 point, float y = 0) {
     return {point.x, y, point.y};
@@ -82,8 +84,9 @@ void AddTee(const MeshBuilder& mesh) {
 }
 
 void AddFlag(const MeshBuilder& mesh, Vec2 at, bool isFinish) {
-    mesh.Cylinder(0.08f, 3.4f, kWhite, {OnLawn(at, 1.7f)});
-    const MeshBuilder cloth = mesh.At({OnLawn(at, 3.35f)});
+    mesh.Cylinder(0.1f, 3.8f, kWhite, {OnLawn(at, 1.9f)});
+    mesh.Sphere(0.16f, kYellowBall, {OnLawn(at, 3.85f)});
+    const MeshBuilder cloth = mesh.At({OnLawn(at, 3.75f), kZero, Vec3(1.35f)});
     if (!isFinish) {
         cloth.Extrude({{0, 0}, {1.5f, -0.45f}, {0, -0.9f}}, 0.06f, 0.02f, kRoofRed, {{0.05f, 0, 0}});
         return;
@@ -115,6 +118,9 @@ Ref<MeshRenderer> AddPuckLooks(Object& puck, int seat, MaterialPtr shell, Detail
     const MeshBuilder top(detailScale);
     ShapeTop(top, seat);
     AddModel(looks, "Top", top.Build());
+    // The seat's character rides on its puck, face to the camera however the puck spins.
+    AddRider(looks, seat, {.pose = {{0, kPuckHeight / 2 + 0.6f, 0}, kZero, Vec3(1.05f)}, .detail = detail})
+        .facesCamera = true;
     return stone;
 }
 
@@ -146,7 +152,7 @@ MeshPtr LawnMesh() {
     constexpr int kStripes = 12;
     const float stripe = 2 * kHalfLength / kStripes;
     for (int i = 0; i < kStripes; ++i) {
-        const Color shade = i % 2 == 0 ? kWhite : Hex(0xE6EDE0);
+        const Color shade = i % 2 == 0 ? kWhite : Hex(0xD8E6CC);
         mesh.Tile({stripe, 2 * kHalfWidth}, Matte(shade), {{-kHalfLength + (i + 0.5f) * stripe, 0, 0}});
     }
     return mesh.Build();
@@ -235,6 +241,15 @@ void AddGarden(Scene& scene, int levelCount) {
             AddBush(mesh, Spot({along, 0, kHalfWidth + 3}, dice.Float(0.9f, 1.2f), dice.Float(0, 360)));
             AddFlower(mesh, Spot({along + 1.5f, 0, -kHalfWidth - 2.6f}, 1.3f), kFairColors.at(i % 6));
             AddGrassTuft(mesh, Spot({along + dice.Float(-1, 1), 0, -kHalfWidth - 4.5f - dice.Float(0, 2)}));
+            AddFlower(mesh, Spot({along + 0.4f, 0, -kHalfWidth - 6.5f - dice.Float(0, 1)}, 1.5f),
+                      kFairColors.at((i + 3) % 6));
+        }
+        // A flower bed at each end, so the garden reaches the edges.
+        for (const float end : kSides) {
+            for (int i = 0; i < 4; ++i) {
+                AddFlower(mesh, Spot({x + end * (kHalfLength + 3 + (i % 2) * 1.3f), 0, -3.5f + i * 2.2f}, 1.4f),
+                          kFairColors.at((i + level) % 6));
+            }
         }
         // Stepping stones to the next level.
         if (level + 1 < levelCount) {

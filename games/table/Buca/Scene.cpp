@@ -22,7 +22,7 @@ namespace kb::Buca {
 namespace {
 
 // Every level's camera stands the same way from its level, so one field of view suits them all.
-constexpr float kCameraPitch = 58;
+constexpr float kCameraPitch = 64;
 constexpr float kCameraDistance = 46;
 
 // A middling pull rolls a puck half a lawn; a full one runs it into the far wall.

@@ -191,7 +191,7 @@ void BuildIcon(Scene& scene) {
                              .daylight = {.towardSun = {0.56f, 0.76f, 0.33f}, .shadowRadius = 20}});
     Memory::AddCloudSea(scene, {8, 8});
     const auto pictures = Memory::FruitPictures(art::Detail::CloseUp);
-    const MeshPtr tile = Memory::TileMesh(4.35f);
+    const MeshPtr tile = Memory::TileMesh(4.35f, art::kCream);
     const MeshPtr inlay = Memory::InlayMesh(3.75f);
     constexpr Color kColors[] = {Hex(0xBFF2C8), Hex(0x9FD8FF), Hex(0xFFF1A8),
                                  Hex(0xFFC4D6), Hex(0xD9F5A6), Hex(0xE3D2FF)};
