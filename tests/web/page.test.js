@@ -334,9 +334,13 @@ test("every game in the build starts and goes back to the menu", {skip: !process
     await until(page, "scene", game);
     await frames(page, 30);
     await shoot(page, `game-${game}`);
-    // The back key pauses; a game that starts on a panel of its own already offers the way out.
-    if (!(await probe(page, "control:MainMenuButton"))) await page.goBack();
-    await until(page, "control:MainMenuButton");
+    // The back key pauses, once a countdown is over; a game that starts on a panel of its own already offers the
+    // way out.
+    for (let attempt = 0; !(await probe(page, "control:MainMenuButton")); ++attempt) {
+      assert.ok(attempt < 20, `game ${game} never paused`);
+      await page.goBack();
+      await page.waitForTimeout(1000);
+    }
     await tap(tablet, "MainMenuButton");
     await until(page, "scene", menuScene);
     await until(page, "control:Game1");
