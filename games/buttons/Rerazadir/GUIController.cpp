@@ -61,10 +61,11 @@ void GUIController::ScoreChanged() {
     }
 }
 
+// The effects are silenced before the pause sound, which is heard.
 void GUIController::OnPaused() {
-    buttons::GUIController<Game>::OnPaused();
     Sounds().StopAllSFX();
     Sounds().sourceFXLoop->SetEnabled(false);
+    buttons::GUIController<Game>::OnPaused();
 }
 
 void GUIController::OnResumed() {

@@ -1,3 +1,4 @@
+#include "core/GameSettings.h"
 #include "tests/games/buttons/Rerazadir/RotorRumbleTest.h"
 
 namespace kb::Rerazadir {
@@ -76,14 +77,25 @@ TEST_F(RotorRumble, APressOrReleaseWhilePausedIsLostAndAfterResumingTheHelicopte
     EXPECT_NEAR(Flight(0).body->Velocity().y, rising, 1e-3f) << "no vertical force";
 }
 
+// The pause sound alone is heard.
 TEST_F(RotorRumble, PausingSilencesTheEffectsAndTheRotorAndHalvesTheMusicUntilResumed) {
     Start(2);
     RunFor(1);
-    const SoundController& sounds = *SoundController::Instance();
+    SoundController& sounds = *SoundController::Instance();
     const float music = sounds.MusicSource->volume;
+    sounds.PlayOnce(Clips::explosion, 1);
+    TakeSounds();
     PressBack();
     RunFrames(2);
-    for (const Ref<AudioSource>& source : sounds.sources) EXPECT_EQ(source->volume, 0);
+    EXPECT_EQ(TimesHeard("start"), 1);
+    int heard = 0;
+    for (const Ref<AudioSource>& source : sounds.sources) {
+        if (source->volume == 0) continue;
+        ++heard;
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_NEAR(source->volume, 0.2f * GameSettings::Instance()->mainGameVolume, 1e-4f);
+    }
+    EXPECT_EQ(heard, 1);
     EXPECT_FALSE(sounds.sourceFXLoop->IsEnabled());
     EXPECT_NEAR(sounds.MusicSource->volume, music / 2, 1e-4f);
     PressBack();
