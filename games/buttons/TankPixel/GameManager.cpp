@@ -66,15 +66,6 @@ void GameManager::DestroyAllBullets() {
     for (const Ref<Bullet>& bullet : scene().FindAll<Bullet>()) bullet->object().Destroy();
 }
 
-void GameManager::ResetCanSystem() {
-    for (int slot = 1; slot <= kSeatCount; ++slot) {
-        const common::HealthIcons& icons = IconsOf(slot);
-        for (int i = 0; i < std::ssize(healthGosP1.icons) && i < std::ssize(icons.icons); ++i) {
-            icons.icons[i]->SetBool("CanDus", false);
-        }
-    }
-}
-
 void GameManager::OnEliminated(Ref<PlayerController> /*player*/) {
     ++EliminatedPlayerCount;
 }
@@ -84,15 +75,6 @@ void GameManager::OnDecided(Ref<PlayerController> winner) {
     SoundController::Instance()->PlayOnce(Clips::over);
     onGameOver.Raise(winner);
     ResetStats();
-}
-
-common::HealthIcons& GameManager::IconsOf(int slot) {
-    switch (slot) {
-        case 1: return healthGosP1;
-        case 2: return healthGosP2;
-        case 3: return healthGosP3;
-        default: return healthGosP4;
-    }
 }
 
 }  // namespace kb::TankPixel

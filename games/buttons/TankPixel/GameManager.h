@@ -3,6 +3,7 @@
 #include "games/buttons/TankPixel/SoundController.h"
 #include "games/buttons/TankPixel/Types.h"
 #include "games/buttons/family/GameManager.h"
+#include "games/buttons/family/SlotIcons.h"
 #include "games/common/HealthIcons.h"
 
 namespace kb::TankPixel {
@@ -10,7 +11,8 @@ namespace kb::TankPixel {
 class LevelGenerator;
 
 // Three lives a tank; the last tank standing wins.
-class GameManager : public buttons::GameManager<Game> {
+// Icon k of a slot is marked when k lives are left.
+class GameManager : public buttons::GameManager<Game>, public buttons::SlotIcons {
 public:
     // This game's name for the state event.
     static inline Event<GameStatus>& onStatusChanged = onStateChanged;
@@ -19,10 +21,6 @@ public:
     // The counters that pick each slot's next health icon; they start at `endScore`.
     int endScore = 3;
     std::vector<int> Scores;
-    common::HealthIcons healthGosP1;
-    common::HealthIcons healthGosP2;
-    common::HealthIcons healthGosP3;
-    common::HealthIcons healthGosP4;
     int& PlayerCount = TotalPlayerCount;  // How many tanks are in play.
     int EliminatedPlayerCount = 0;
     Ref<LevelGenerator> LevelGen;
@@ -38,16 +36,12 @@ public:
     void SetScore(int playerWhoExploeded);
     void ActivatePlayerByNr(int playerNr);
     void DestroyAllBullets();
-    void ResetCanSystem();
 
 protected:
     void OnStart() override;
     void ReadyPlayer(PlayerController& player) override;
     void OnEliminated(Ref<PlayerController> player) override;
     void OnDecided(Ref<PlayerController> winner) override;
-
-private:
-    common::HealthIcons& IconsOf(int slot);
 };
 
 }  // namespace kb::TankPixel

@@ -38,24 +38,4 @@ void PlayerController::CheerRoutine() {
     if (LightEfetk) LightEfetk->SetActive(true);
 }
 
-Routine PlayerController::ShowFingerTap() {
-    if (!fingerTapParent) co_return;
-    Object& hint = *fingerTapParent;
-    Object& print = hint.Parent()->Child(0);
-    co_await Seconds(0.1f);
-    hint.SetActive(true);
-    print.SetActive(true);
-    co_await Seconds(0.1f);
-    tween::Scale(hint, 1.0f, 0.25f);
-    tween::Scale(print, 1.0f, 0.25f);
-    co_await Seconds(3);
-    tween::Scale(hint, 0.0f, 0.25f);
-    tween::Scale(print, 0.0f, 0.25f);
-    co_await Seconds(1);
-    hint.SetActive(false);
-    print.SetActive(false);
-    tween::Scale(hint, 1.0f, 1);
-    tween::Scale(print, 1.0f, 0.25f);
-}
-
 }  // namespace kb::TankPixel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/buttons/family/SlotIcons.h"
+
 #include <vector>
 
 #include "engine/render/Trail.h"
@@ -24,7 +26,7 @@ public:
     // One life less, and out at none. A tank that has none left loses nothing more.
     void DecreaseLife();
     void ToggleTrails(bool on);
-    void FingerRoutine() { StartRoutine(ShowFingerTap()); }
+    void FingerRoutine() { StartRoutine(buttons::ShowTapHint(fingerTapParent)); }
     // The winner's spin.
     void CheerRoutine();
 
@@ -32,7 +34,6 @@ protected:
     void OnStart() override;
 
 private:
-    Routine ShowFingerTap();
 };
 
 }  // namespace kb::TankPixel

@@ -6,12 +6,14 @@
 #include "games/buttons/ZuvurAruroz/SoundController.h"
 #include "games/buttons/ZuvurAruroz/Types.h"
 #include "games/buttons/family/GameManager.h"
+#include "games/buttons/family/SlotIcons.h"
 #include "games/common/HealthIcons.h"
 
 namespace kb::ZuvurAruroz {
 
 // Five lives a ship; the last ship with lives wins.
-class GameManager : public buttons::GameManager<Game> {
+// Icon k of a slot is marked when k lives are left.
+class GameManager : public buttons::GameManager<Game>, public buttons::SlotIcons {
 public:
     static inline Event<std::vector<int>> onScoreChanged;
 
@@ -20,11 +22,6 @@ public:
     int& PlayerCount = TotalPlayerCount;
     int EliminatedPlayerCount = 0;
     Ref<Camera> gameCamera;
-    // Icon k of a slot is marked when k lives are left.
-    common::HealthIcons healthGosP1;
-    common::HealthIcons healthGosP2;
-    common::HealthIcons healthGosP3;
-    common::HealthIcons healthGosP4;
     std::string GameName = "Diru Vizud";
 
     GameManager() {
@@ -42,7 +39,6 @@ public:
     void EliminateThePlayer(int w);
     // Switches slot `playerNr`, counted from 1, on and sends its ship back to its spawn point.
     void ActivatePlayerByNr(int playerNr);
-    void ResetCanSystem();
 
 protected:
     void OnWake() override;
@@ -51,9 +47,6 @@ protected:
     void ReadyPlayer(PlayerController& player) override;
     void OnEliminated(Ref<PlayerController> player) override;
     void OnDecided(Ref<PlayerController> winner) override;
-
-private:
-    common::HealthIcons& IconsOf(int slot);
 };
 
 }  // namespace kb::ZuvurAruroz

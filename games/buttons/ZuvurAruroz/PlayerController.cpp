@@ -32,26 +32,6 @@ void PlayerController::SetInitialPosition() {
     transform().LookAt(kZero);
 }
 
-Routine PlayerController::FingerTapRoutine() {
-    if (!fingerTapParent) co_return;
-    Object& hint = *fingerTapParent;
-    Object& print = hint.Parent()->Child(0);
-    co_await Seconds(0.1f);
-    hint.SetActive(true);
-    print.SetActive(true);
-    co_await Seconds(0.1f);
-    tween::Scale(hint, 1.0f, 0.25f);
-    tween::Scale(print, 1.0f, 0.25f);
-    co_await Seconds(3);
-    tween::Scale(hint, 0.0f, 0.25f);
-    tween::Scale(print, 0.0f, 0.25f);
-    co_await Seconds(1);
-    hint.SetActive(false);
-    print.SetActive(false);
-    tween::Scale(hint, 1.0f, 1);
-    tween::Scale(print, 1.0f, 0.25f);
-}
-
 Routine PlayerController::CheerRoutine() {
     tween::RotateBy(transform(), {0, 720, 0}, 1.75f).SetEase(Ease::Linear);
     co_await Seconds(0.1f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/buttons/family/SlotIcons.h"
+
 #include "games/buttons/ZuvurAruroz/Types.h"
 #include "games/buttons/family/PlayerController.h"
 
@@ -20,7 +22,7 @@ public:
 
     // At the spawn point, facing the middle of the arena.
     void SetInitialPosition();
-    void FingerRoutine() { StartRoutine(FingerTapRoutine()); }
+    void FingerRoutine() { StartRoutine(buttons::ShowTapHint(fingerTapParent)); }
     // The winner's turn and volleys.
     void Cheer() { StartRoutine(CheerRoutine()); }
 
@@ -29,7 +31,6 @@ protected:
 
 private:
     void LookUpMissingParts();
-    Routine FingerTapRoutine();
     Routine CheerRoutine();
 };
 
