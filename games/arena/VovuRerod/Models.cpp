@@ -7,6 +7,7 @@
 #include "art/effects/Bursts.h"
 #include "art/effects/Streams.h"
 #include "art/effects/Tracks.h"
+#include "art/props/SnowBall.h"
 #include "art/scenery/Colors.h"
 #include "art/scenery/Scatter.h"
 #include "art/scenery/Terrain.h"
@@ -97,23 +98,9 @@ ControllerPtr CastController() {
 }
 
 MeshPtr SnowBallMesh(Detail detail) {
-    const MeshBuilder ball(detail == Detail::CloseUp ? 240 : 80);
-    constexpr Paint kPacked{Hex(0xFAFDFF), 0.3f};
-    constexpr Paint kShade = Matte(Hex(0xDDEBFF));
-    ball.Sphere(0.5f, kPacked);
-    const MeshBuilder lumps = ball.Finer(0.5f);
-    Generator random(11);
-    constexpr int kLumps = 22;
-    for (int j = 0; j < kLumps; ++j) {
-        const float y = 1 - 2 * (j + 0.5f) / kLumps;
-        const float r = std::sqrt(1 - y * y);
-        const float a = j * 2.4f + random.Float(0, 0.5f);
-        const float k = random.Float(0.14f, 0.24f) * 0.5f;
-        const Vec3 normal{r * std::cos(a), y, r * std::sin(a)};
-        const Pose lump{normal * 0.49f, ToEuler(LookRotation(normal, std::abs(y) > 0.9f ? kForward : kUp))};
-        lumps.Ellipsoid({k, k, k * 0.4f}, j % 3 ? kPacked : kShade, lump);
-    }
-    return ball.Build();
+    return art::SnowBallMesh(
+        detail,
+        {.lumps = 22, .seed = 11, .shade = Hex(0xDDEBFF), .smallestLump = 0.14f, .flatness = 0.4f, .gameDetail = 80});
 }
 
 MeshPtr EmberMesh(Detail detail) {

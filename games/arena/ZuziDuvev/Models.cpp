@@ -6,6 +6,7 @@
 #include "art/effects/Bursts.h"
 #include "art/effects/ParticleMeshes.h"
 #include "art/mesh/MeshBuilder.h"
+#include "art/props/SnowBall.h"
 #include "art/scenery/Colors.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
@@ -62,24 +63,7 @@ private:
 }  // namespace
 
 MeshPtr SnowBallMesh(Detail detail) {
-    const MeshBuilder ball(detail == Detail::CloseUp ? 240 : 60);
-    constexpr Paint kPacked{Hex(0xFAFDFF), 0.3f};
-    constexpr Paint kShade = Matte(Hex(0xE2EFFF));
-    ball.Sphere(0.5f, kPacked);
-    // The lumps are small, and need few faces.
-    const MeshBuilder lumps = ball.Finer(0.5f);
-    Generator random(7);
-    constexpr int kLumps = 34;
-    for (int j = 0; j < kLumps; ++j) {
-        const float y = 1 - 2 * (j + 0.5f) / kLumps;
-        const float r = std::sqrt(1 - y * y);
-        const float a = j * 2.4f + random.Float(0, 0.5f);
-        const float k = random.Float(0.13f, 0.24f) * 0.5f;
-        const Vec3 normal{r * std::cos(a), y, r * std::sin(a)};
-        const Pose lump{normal * 0.49f, ToEuler(LookRotation(normal, std::abs(y) > 0.9f ? kForward : kUp))};
-        lumps.Ellipsoid({k, k, k * 0.36f}, j % 3 ? kPacked : kShade, lump);
-    }
-    return ball.Build();
+    return art::SnowBallMesh(detail);
 }
 
 Template SnowBallTemplate() {
