@@ -63,6 +63,17 @@ Outline Star(float outerRadius, float innerRadius, int tips) {
     return outline;
 }
 
+Outline Heart(float size, int points) {
+    Outline heart;
+    for (int i = 0; i < points; ++i) {
+        const float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(points);
+        const float x = 16 * std::pow(std::sin(t), 3.0f);
+        const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        heart.push_back(Vec2{x, y} * (size / 17));
+    }
+    return heart;
+}
+
 Outline Emblem(int seat, float radius) {
     const std::vector<Outline> emblems{
         Circle(0.9f, 20),

@@ -37,12 +37,6 @@ constexpr Color kAsh = Hex(0x6E5A6E);
 constexpr Color kEmber = Hex(0xFF6A2A);
 constexpr float kBallScale = 0.3f;  // As it appears; it grows in the hands, to a fireball in 2.6 s.
 
-// Holds its world rotation still, whichever way the character turns.
-class KeepsUpright : public Component {
-protected:
-    void OnLateFrame() override { transform().SetRotation(kNoRotation); }
-};
-
 // Draws a streak behind a ball once it has left the hands, as wide as the ball, so that everybody sees it come.
 class StreaksInFlight : public Component {
 protected:
@@ -60,18 +54,6 @@ private:
     Ref<RigidBody> body_;
     Ref<Trail> trail_;
 };
-
-Outline Heart(float size) {
-    Outline heart;
-    constexpr int kPoints = 28;
-    for (int i = 0; i < kPoints; ++i) {
-        const float t = 2 * kPi * i / kPoints;
-        const float x = 16 * std::pow(std::sin(t), 3.0f);
-        const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        heart.push_back(Vec2{x, y} * (size / 17));
-    }
-    return heart;
-}
 
 Template ExplosionTemplate(bool fiery) {
     return {fiery ? "FireExplosion" : "SnowExplosion", [fiery](Object& burst) {
@@ -141,14 +123,7 @@ Template SnowBallTemplate() {
 }
 
 Object& AddLivesBar(Object& slot, int seat, float height) {
-    Object& bar = slot.AddChild("Lives", {{0, height, 0}});
-    bar.Add<KeepsUpright>();
-    MeshBuilder heart(60);
-    heart.Extrude(Heart(0.42f), 0.22f, 0.08f, Paint(kSeats[seat].color, 0.6f), {.euler = {65, 0, 0}});
-    heart.Extrude(Heart(0.52f), 0.1f, 0.04f, Matte(kCream), {{0, -0.03f, 0.06f}, {65, 0, 0}});
-    const MeshPtr mesh = heart.Build();
-    for (int i = 0; i < 3; ++i) AddModel(bar, "Life", mesh, {{(i - 1) * 1.05f, 0, 0}});
-    return bar;
+    return arena::AddHeadHearts(slot, seat, height, "Lives", "Life");
 }
 
 ControllerPtr LivesBobController() {

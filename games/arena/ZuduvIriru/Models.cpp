@@ -34,29 +34,11 @@ protected:
     }
 };
 
-// Holds its world rotation still, whichever way the character turns.
-class KeepsUpright : public Component {
-protected:
-    void OnLateFrame() override { transform().SetRotation(kNoRotation); }
-};
-
 // Goes when it has had its moment.
 class Expires : public Component {
 protected:
     void OnStart() override { object().Destroy(2.5f); }
 };
-
-Outline Heart(float size) {
-    Outline heart;
-    constexpr int kPoints = 28;
-    for (int i = 0; i < kPoints; ++i) {
-        const float t = 2 * kPi * i / kPoints;
-        const float x = 16 * std::pow(std::sin(t), 3.0f);
-        const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        heart.push_back(Vec2{x, y} * (size / 17));
-    }
-    return heart;
-}
 
 AnimatorController MonsterController(ClipPtr move) {
     return {.states = {{"Idle", clips::MonsterShamble(), 0.35f},
@@ -127,14 +109,7 @@ Template SoulExplosionTemplate() {
 }
 
 Object& AddHealthPips(Object& slot, int seat, float height) {
-    Object& bar = slot.AddChild("HealthBar", {{0, height, 0}});
-    bar.Add<KeepsUpright>();
-    MeshBuilder heart(60);
-    heart.Extrude(Heart(0.42f), 0.22f, 0.08f, Paint(kSeats[seat].color, 0.6f), {.euler = {65, 0, 0}});
-    heart.Extrude(Heart(0.52f), 0.1f, 0.04f, Matte(kCream), {{0, -0.03f, 0.06f}, {65, 0, 0}});
-    const MeshPtr mesh = heart.Build();
-    for (int i = 0; i < 3; ++i) AddModel(bar, "Pip", mesh, {{(i - 1) * 1.05f, 0, 0}});
-    return bar;
+    return arena::AddHeadHearts(slot, seat, height, "HealthBar", "Pip");
 }
 
 ParticleSystem& AddMonsterHit(Object& slot) {

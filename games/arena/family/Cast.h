@@ -54,6 +54,9 @@ struct Outfit {
 // A collider without friction that stands on the slot's origin.
 Collider& AddBodyCollider(Object& slot, BodyShape shape, float scale);
 
+// Three hearts in the seat's colour at that height over the character, which stay upright whichever way it turns.
+Object& AddHeadHearts(Object& slot, int seat, float height, const char* name, const char* heartName);
+
 // Gives a slot its collider, its seat's character with ring and animator, and its foot dust. Returns the character.
 template <class Game>
 Object& DressSlot(typename Game::PlayerController& player, const Outfit& outfit = {}) {

@@ -26,14 +26,10 @@ float Pixels(Detail detail) {
     return detail == Detail::CloseUp ? 260 : 34;
 }
 
+// The art kit's heart, drawn smoother and lifted a little so that it sits on its middle.
 Outline Heart(float size) {
-    Outline heart;
-    for (int i = 0; i < 40; ++i) {
-        const float t = 2 * kPi * static_cast<float>(i) / 40;
-        const float x = 16 * std::pow(std::sin(t), 3.0f);
-        const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        heart.push_back(Vec2{x, y + 2} * (size / 32));
-    }
+    Outline heart = art::Heart(size * 17 / 32, 40);
+    for (Vec2& point : heart) point.y += size / 16;
     return heart;
 }
 
