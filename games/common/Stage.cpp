@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "art/effects/Festive.h"
 #include "art/ui/SeatWidgets.h"
 #include "engine/ui/Canvas.h"
 
@@ -61,6 +62,16 @@ std::vector<Vec3> GroundRectangle(float halfWidth, float halfDepth, Vec3 centre)
         corners.push_back(centre + Vec3{seat.side * halfWidth, 0, seat.end * halfDepth});
     }
     return corners;
+}
+
+DrawShow AddDrawShow(Scene& scene, Object& canvas) {
+    const art::Banner draw = art::AddDrawBanner(canvas);
+    draw.panel->SetActive(true);
+    draw.panel->SetLocalScale(0);
+    Object& particles = scene.Add("DrawParticles");
+    art::AddConfettiRain(particles, {.scale = 1.3f, .color = Hex(0xA9B6D3), .playOnWake = true});
+    particles.SetActive(false);
+    return {draw.panel, particles};
 }
 
 }  // namespace kb::common

@@ -40,4 +40,11 @@ void ZoomToFit(Camera& camera, const std::vector<Vec3>& outline, Clearance clear
 // The outline of a level rectangle, for ZoomToFit.
 std::vector<Vec3> GroundRectangle(float halfWidth, float halfDepth, Vec3 centre = kZero);
 
+// What a draw shows: the banner on the canvas, which starts at scale 0, and a rain of grey confetti, which starts off.
+struct DrawShow {
+    Ref<Object> banner;
+    Ref<Object> particles;
+};
+DrawShow AddDrawShow(Scene& scene, Object& canvas);
+
 }  // namespace kb::common

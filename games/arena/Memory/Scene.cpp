@@ -272,19 +272,14 @@ void BuildScene(Scene& scene) {
     manager.defColors = {kCream, kCreamLip};
 
     common::Countdown& countdown = common::AddCountdown(stage.canvas);
-    const art::Banner draw = art::AddDrawBanner(stage.canvas);
-    draw.panel->SetActive(true);
-    draw.panel->SetLocalScale(0);
-    Object& drawParticles = scene.Add("DrawParticles");
-    art::AddConfettiRain(drawParticles, {.scale = 1.3f, .color = Hex(0xA9B6D3), .playOnWake = true});
-    drawParticles.SetActive(false);
+    const common::DrawShow draw = common::AddDrawShow(scene, stage.canvas);
 
     GUIController& gui = arena::AddGUIController<Game>(scene, stage, players, "17_Memory");
     gui.level = level;
     gui.countdown = countdown;
     gui.Players = players;
-    gui.DrawYazisi = draw.panel;
-    gui.DrawPartical = drawParticles;
+    gui.DrawYazisi = draw.banner;
+    gui.DrawPartical = draw.particles;
     gui.pauseVolume = 0;  // The toggle plays its own click.
 }
 

@@ -198,17 +198,12 @@ void BuildScene(Scene& scene) {
     manager.level = level;
 
     common::Countdown& countdown = common::AddCountdown(stage.canvas, {.shakesFirst = true});
-    const art::Banner draw = art::AddDrawBanner(stage.canvas);
-    draw.panel->SetActive(true);
-    draw.panel->SetLocalScale(0);
-    Object& drawParticles = scene.Add("DrawParticles");
-    art::AddConfettiRain(drawParticles, {.scale = 1.3f, .color = Hex(0xA9B6D3), .playOnWake = true});
-    drawParticles.SetActive(false);
+    const common::DrawShow draw = common::AddDrawShow(scene, stage.canvas);
 
     GUIController& gui = arena::AddGUIController<Game>(scene, stage, players, "8_RozavEdova");
     gui.countdown = countdown;
-    gui.DrawYazisi = draw.panel;
-    gui.DrawPartical = drawParticles;
+    gui.DrawYazisi = draw.banner;
+    gui.DrawPartical = draw.particles;
     manager.gui = gui;
 }
 
