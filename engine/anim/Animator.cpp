@@ -24,10 +24,6 @@ Animator::Animator(ControllerPtr controller) {
 
 Animator::~Animator() = default;
 
-const ControllerPtr& Animator::Controller() const {
-    return controller_;
-}
-
 void Animator::SetController(ControllerPtr controller) {
     ExitState();
     poser_.Release();

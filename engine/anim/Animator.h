@@ -31,7 +31,6 @@ public:
 
     float speed = 1;
 
-    const ControllerPtr& Controller() const;
     // Exits the current state and begins anew.
     void SetController(ControllerPtr controller);
 

@@ -34,10 +34,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
     return Distance(from, to) <= step ? to : from + Normalized(to - from) * step;
 }
 
-Vec3 Reflect(Vec3 v, Vec3 normal) {
-    return v - 2 * Dot(v, normal) * normal;
-}
-
 float AngleBetween(Vec3 a, Vec3 b) {
     const float lengths = Length(a) * Length(b);
     return lengths > 1e-12f ? Degrees(std::acos(Clamp(Dot(a, b) / lengths, -1, 1))) : 0;

@@ -71,7 +71,6 @@ Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float longest);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
-Vec3 Reflect(Vec3 v, Vec3 normal);
 // From 0 to 180; 0 when either vector is zero.
 float AngleBetween(Vec3 a, Vec3 b);
 // The shortest turn from one angle to another, from -180 to 180.

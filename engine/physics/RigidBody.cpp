@@ -49,12 +49,6 @@ void RigidBody::MoveRotation(Quat rotation) {
     body_->orders.rotation = glm::normalize(rotation);
 }
 
-Vec3 RigidBody::DrawnPosition() const {
-    const Vec3 local = body_->track.Drawn(object()).position;
-    const Ref<Object> parent = object().Parent();
-    return parent ? parent->PointToWorld(local) : local;
-}
-
 void RigidBody::OnEnable() {
     physics::World::Current().Add(*body_);
 }

@@ -68,9 +68,6 @@ public:
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
 
-    // Between its last two steps, where it will be drawn. Only for a camera that has to follow it evenly.
-    Vec3 DrawnPosition() const;
-
 private:
     friend class physics::Joint;
 

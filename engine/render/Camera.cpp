@@ -49,10 +49,6 @@ Vec2 Camera::ScreenToViewport(Vec2 screen) const {
     return screen / screen::Size();
 }
 
-Vec2 Camera::ViewportToScreen(Vec2 viewport) const {
-    return viewport * screen::Size();
-}
-
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Vec3 origin = ScreenToWorld({screen, nearPlane});
     return {origin, Normalized(ScreenToWorld({screen, farPlane}) - origin)};

@@ -30,7 +30,6 @@ public:
     Vec3 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec3 screen) const;
     Vec2 ScreenToViewport(Vec2 screen) const;
-    Vec2 ViewportToScreen(Vec2 viewport) const;
     // Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
 

@@ -60,11 +60,6 @@ Ref<Object> Scene::FindByName(std::string_view name) const {
     return {};
 }
 
-Ref<Object> Scene::FindByTag(std::string_view tag) const {
-    const auto found = FindAllByTag(tag);
-    return found.empty() ? nullptr : found.front();
-}
-
 std::vector<Ref<Object>> Scene::FindAllByTag(std::string_view tag) const {
     std::vector<Ref<Object>> found;
     for (const auto& object : objects_) {

@@ -42,7 +42,6 @@ public:
 
     // Look-ups see active objects only, in scene order.
     Ref<Object> FindByName(std::string_view name) const;
-    Ref<Object> FindByTag(std::string_view tag) const;
     std::vector<Ref<Object>> FindAllByTag(std::string_view tag) const;
 
     template <class T>

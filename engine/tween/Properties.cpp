@@ -96,9 +96,6 @@ Tween LocalMoveX(Transform& target, float to, float seconds) {
 Tween LocalMoveY(Transform& target, float to, float seconds) {
     return OneAxis(target, kLocalPosition, 1, to, seconds);
 }
-Tween LocalMoveZ(Transform& target, float to, float seconds) {
-    return OneAxis(target, kLocalPosition, 2, to, seconds);
-}
 Tween LocalMoveBy(Transform& target, Vec3 offset, float seconds) {
     return Additive(target, kLocalPosition, offset, seconds);
 }
@@ -122,9 +119,6 @@ Tween Scale(Transform& target, float to, float seconds) {
 }
 Tween ScaleX(Transform& target, float to, float seconds) {
     return OneAxis(target, kScale, 0, to, seconds);
-}
-Tween ScaleY(Transform& target, float to, float seconds) {
-    return OneAxis(target, kScale, 1, to, seconds);
 }
 Tween ScaleZ(Transform& target, float to, float seconds) {
     return OneAxis(target, kScale, 2, to, seconds);

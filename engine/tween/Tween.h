@@ -80,13 +80,11 @@ Tween MoveZ(Transform& target, float to, float seconds);
 Tween LocalMove(Transform& target, Vec3 to, float seconds);
 Tween LocalMoveX(Transform& target, float to, float seconds);
 Tween LocalMoveY(Transform& target, float to, float seconds);
-Tween LocalMoveZ(Transform& target, float to, float seconds);
 Tween Jump(Transform& target, Vec3 to, float height, int jumps, float seconds);
 
 Tween Scale(Transform& target, Vec3 to, float seconds);
 Tween Scale(Transform& target, float to, float seconds);
 Tween ScaleX(Transform& target, float to, float seconds);
-Tween ScaleY(Transform& target, float to, float seconds);
 Tween ScaleZ(Transform& target, float to, float seconds);
 
 Tween Rotate(Transform& target, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Fast);
@@ -109,7 +107,6 @@ struct Punch {
     float elasticity = 1;
 };
 Tween PunchScale(Transform& target, float seconds, const Punch& punch);
-Tween PunchPosition(Transform& target, float seconds, const Punch& punch);
 // In degrees about its own axes.
 Tween PunchRotation(Transform& target, float seconds, const Punch& punch);
 

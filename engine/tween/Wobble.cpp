@@ -77,9 +77,6 @@ Tween Wobble(Transform& target, Vec3 Pose::*channel, float seconds, std::vector<
 Tween PunchScale(Transform& target, float seconds, const Punch& punch) {
     return Wobble(target, &Pose::scale, seconds, Stops(punch, seconds));
 }
-Tween PunchPosition(Transform& target, float seconds, const Punch& punch) {
-    return Wobble(target, &Pose::position, seconds, Stops(punch, seconds));
-}
 Tween PunchRotation(Transform& target, float seconds, const Punch& punch) {
     return Wobble(target, &Pose::euler, seconds, Stops(punch, seconds));
 }
