@@ -225,16 +225,17 @@ PerSeat<Pose> SeatPoses() {
     return poses;
 }
 
+// Each seat's party bursts over its own tray, where the camera leans to at the end.
 void AddConfetti(Scene& scene, GUIController& gui) {
     PerSeat<Ref<Object>> confetti;
+    const PerSeat<Pose> seats = SeatPoses();
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const Color color = art::kSeats.at(seat).color;
-        Object& party = scene.Add(fmt::format("Konfeti{}", seat + 1));
+        Object& party = scene.Add(fmt::format("Konfeti{}", seat + 1), {seats[seat].position});
         for (const float side : art::kSides) {
-            art::AddConfetti(party,
-                             {.scale = 1.8f, .color = color, .position = {side * 14, 1, -6}, .playOnWake = true});
+            art::AddConfetti(party, {.scale = 1.4f, .color = color, .position = {0, 2, side * 5}, .playOnWake = true});
         }
-        art::AddConfettiRain(party, {.scale = 1.6f, .color = color, .position = {0, 4, 0}, .playOnWake = true});
+        art::AddConfettiRain(party, {.scale = 1.2f, .color = color, .position = {0, 8, 0}, .playOnWake = true});
         party.SetActive(false);
         confetti[seat] = party;
     }

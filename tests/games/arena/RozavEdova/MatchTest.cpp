@@ -79,6 +79,7 @@ TEST_F(CoopScoopMatch, TheFullestCoopWinsAndATieOnTopIsADraw) {
         EXPECT_EQ(Status(), "End");
         const bool draw = match.winners.empty();
         RunFor(1);
+        EXPECT_EQ(ShowsText("DRAW"), draw);
         EXPECT_EQ(TimesHeard("draw"), draw ? 1 : 0);
         EXPECT_EQ(TimesHeard("victory"), draw ? 0 : 1);
         EXPECT_EQ(TimesHeard("pat") > 0, !draw);
