@@ -67,13 +67,14 @@ std::variant<Value, std::string> Read(const WideJson& json) {
     if (json.is_number_integer()) {
         const long double whole = json.get<long double>();
         if (Within<int>(whole)) return Value(static_cast<int>(whole));
-        return fmt::format("{}, a whole number beyond what a setting holds", json.dump());
+        return fmt::format("{}, a whole number beyond what a setting holds", whole);
     }
     if (json.is_number_float()) {
-        // A stored number is a double first: one that is not finite as a double is not finite at all.
-        const double number = static_cast<double>(json.get<long double>());
-        if (std::isfinite(number) && Within<float>(number)) return Value(static_cast<float>(number));
-        return fmt::format("{}, a number beyond what a setting holds", json.dump());
+        // Read as a double, as it was written; one that is not finite as a double is beyond a float too.
+        const long double wide = json.get<long double>();
+        const double number = Within<double>(wide) ? static_cast<double>(wide) : HUGE_VAL;
+        if (Within<float>(number)) return Value(static_cast<float>(number));
+        return fmt::format("{}, a number beyond what a setting holds", wide);
     }
     return fmt::format("{}, which is neither a number nor text", json.dump());
 }
