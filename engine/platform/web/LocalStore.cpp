@@ -58,10 +58,15 @@ void SetAside(const std::string& text) {
         copy = store::DamagedCopyName(kKey, when);
         if (!taken.contains(copy)) break;
     }
-    page::Keep(copy, text);
+    if (!page::Keep(copy, text)) {
+        log::Warning(
+            "the kept settings are damaged, and the browser keeps no copy of them; starting with the defaults");
+        return;
+    }
     keys.push_back(copy);
-    for (const std::string& surplus : store::SurplusDamagedCopies(kKey, std::move(keys)))
+    for (const std::string& surplus : store::SurplusDamagedCopies(kKey, std::move(keys))) {
         kb_forget_kept(surplus.c_str());
+    }
     log::Warning("the kept settings are damaged; they are set aside as {}, and the game starts with the defaults",
                  copy);
 }
