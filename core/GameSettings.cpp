@@ -125,8 +125,7 @@ std::string GameSettings::GetStringPlayerPrefValue(std::string_view key) const {
 }
 
 float GameSettings::GetFloatPlayerPrefValue(std::string_view key) const {
-    // A store that was edited by hand may hold a whole number.
-    return store::GetFloat(key, static_cast<float>(store::GetInt(key)));
+    return store::GetFloat(key);
 }
 
 }  // namespace kb

@@ -1,7 +1,6 @@
 #include "menu/SettingsController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/GameSettings.h"
 #include "core/PlayerPrefConstants.h"
@@ -40,8 +39,7 @@ constexpr SelectorStop kStops[] = {
 constexpr int kHighStop = 2;
 
 float StoredVolume(std::string_view key) {
-    const float stored = GameSettings::Instance()->GetFloatPlayerPrefValue(key);
-    return std::isnan(stored) ? 0 : Clamp01(stored);
+    return store::GetFloatWithin(key, 0, 1);
 }
 
 }  // namespace

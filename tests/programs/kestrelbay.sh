@@ -13,6 +13,16 @@ test_refuses_an_old_graphics_driver() {
   expect_refusal 1 'OpenGL ES 3' env MESA_GLES_VERSION_OVERRIDE=2.0 "$build/kestrelbay"
 }
 
+test_says_last_that_a_graphics_driver_failed_to_load() {
+  start_display
+  mkdir drivers
+  local status=0
+  MESA_LOADER_DRIVER_OVERRIDE=nonexistent LIBGL_DRIVERS_PATH=$PWD/drivers timeout 30 "$build/kestrelbay" \
+    >out.txt 2>err.txt || status=$?
+  ((status == 1)) || fail "it exited with $status"
+  tail -n 1 err.txt | grep -q '^kestrelbay: OpenGL ES 3.0 is not available' || fail "its own line did not come last"
+}
+
 test_names_a_missing_or_damaged_asset() {
   start_display
   cmake --install "$build" --prefix copy >/dev/null
@@ -43,6 +53,11 @@ click_until() {
 start_app() {
   ALSOFT_DRIVERS=none copy/bin/kestrelbay --verbose >>out.txt 2>>err.txt &
   app=$!
+  await_window
+}
+
+# Waits for the window of the app just started, makes it 800 by 600 and waits until its splash is over.
+await_window() {
   eventually xdotool search --name '^Kestrelbay$'
   window=$(xdotool search --name '^Kestrelbay$')
   xdotool getwindowgeometry "$window" | grep -q 1280x720 || fail "the window has another size"
@@ -52,19 +67,33 @@ start_app() {
   sleep 5
 }
 
-# Closes the app as the desktop would, and expects a clean exit.
+# Closes the app as the desktop would, and expects a clean exit soon.
 close_app() {
   kill -TERM $app
-  wait $app || fail "it exited with $?"
+  { sleep 20 && kill -KILL $app; } &>/dev/null &
+  local watchdog=$! status=0
+  wait $app || status=$?
+  kill $watchdog 2>/dev/null || true
+  ((status == 0)) || fail "it exited with $status"
+}
+
+# Where the menu's controls are on a first start, from the notice's close button to the lower quality.
+find_quality_controls() {
+  notice=$(echo 'wait 2.5' | pixel_of AtentionPanel/Card/CloseButton)
+  gear=$(printf 'wait 2.5\ntap CloseButton\nwait 0.5\n' | pixel_of Canvas/SettingsButton)
+  lower=$(printf 'wait 2.5\ntap CloseButton\nwait 0.5\ntap SettingsButton\nwait 0.5\n' | pixel_of PrevQualityButton)
+}
+
+# Skips the test unless it runs as root, who can run the app as other users.
+needs_root() {
+  ((EUID == 0)) || skip "only root can run the app as another user"
 }
 
 test_installed_copy_answers_the_mouse_with_damaged_settings_and_no_sound() {
   start_display
   cmake --install "$build" --prefix copy >/dev/null
   local notice gear lower
-  notice=$(echo 'wait 2.5' | pixel_of AtentionPanel/Card/CloseButton)
-  gear=$(printf 'wait 2.5\ntap CloseButton\nwait 0.5\n' | pixel_of Canvas/SettingsButton)
-  lower=$(printf 'wait 2.5\ntap CloseButton\nwait 0.5\ntap SettingsButton\nwait 0.5\n' | pixel_of PrevQualityButton)
+  find_quality_controls
   mkdir -p "$(dirname "$settings")"
   echo '{"Quality": ' >"$settings"
 
@@ -83,5 +112,52 @@ test_installed_copy_answers_the_mouse_with_damaged_settings_and_no_sound() {
   click_until "$lower" grep -qx low out.txt
   eventually grep -q '"GrafikAyar": 2' "$settings"
   close_app
-  [[ -f $settings.damaged && $(grep -c damaged err.txt) == 1 ]] || fail "the damaged settings were not set aside"
+  local copies=("$settings".damaged-*)
+  [[ ${#copies[@]} == 1 && $(<"${copies[0]}") == '{"Quality": ' && $(grep -c damaged err.txt) == 1 ]] ||
+    fail "the damaged settings were not set aside"
+}
+
+test_plays_on_with_standard_error_closed() {
+  start_display
+  # Without a sound device it warns as soon as it starts: into the display's connection, if that took the number of
+  # standard error.
+  ALSOFT_DRIVERS=none "$build/kestrelbay" 2>&- &
+  app=$!
+  await_window
+  close_app
+}
+
+test_plays_on_when_nobody_reads_what_it_says() {
+  start_display
+  local notice gear lower
+  find_quality_controls
+  # Both readers are gone long before the warning on the sound device and the line on the quality.
+  ALSOFT_DRIVERS=none "$build/kestrelbay" --verbose > >(head -c0) 2> >(head -c0) &
+  app=$!
+  await_window
+  click_until "$notice" sleep 0.5
+  click_until "$gear" sleep 0.5
+  click_until "$lower" grep -q '"GrafikAyar": 1' "$settings"
+  close_app
+}
+
+test_without_home_keeps_the_settings_where_the_user_database_says() {
+  needs_root
+  start_display
+  chmod 777 .
+  # The home of nobody cannot be made, and a user who is not in the database has none at all: neither keeps the
+  # settings, each says so in one line, and the working directory is left alone.
+  local user no_user=54321
+  ! getent passwd $no_user >/dev/null || fail "the user $no_user exists"
+  local -A says=([65534]=' /nonexistent/.config/kestrelbay/settings.json' [$no_user]='no home directory')
+  for user in "${!says[@]}"; do
+    env -u HOME -u XDG_CONFIG_HOME setpriv --reuid=$user --regid=$user --clear-groups "$build/kestrelbay" \
+      >out.txt 2>err.txt &
+    app=$!
+    await_window
+    close_app
+    [[ $(wc -l <err.txt) == 1 ]] && grep -q -- "${says[$user]}" err.txt ||
+      fail "as user $user it did not say '${says[$user]}' in one line"
+    [[ ! -e .config ]] || fail "as user $user the settings were kept in the working directory"
+  done
 }

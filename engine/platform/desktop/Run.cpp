@@ -9,6 +9,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/desktop/FramePacer.h"
+#include "engine/platform/desktop/Process.h"
 #include "engine/platform/desktop/StoreFile.h"
 
 namespace kb::platform {
@@ -17,9 +18,15 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
 
+// A line that cannot be written, as to a pipe that nobody reads any more, is lost; the game plays on.
+void WriteLine(std::FILE* stream, std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
 void PrintLine(std::string_view line) {
-    fmt::print("{}\n", line);
-    std::fflush(stdout);
+    WriteLine(stdout, line);
 }
 
 void OpenInBrowser(const std::string& address) {
@@ -43,13 +50,14 @@ void Play(const WindowSettings& window, std::vector<SceneEntry> scenes) {
 
 int Complain(const std::exception& error, int status) {
     const std::string_view text = error.what();
-    fmt::print(stderr, "kestrelbay: {}\n", text.substr(0, text.find('\n')));
+    WriteLine(stderr, fmt::format("kestrelbay: {}", text.substr(0, text.find('\n'))));
     return status;
 }
 
 }  // namespace
 
 int Run(int argc, char** argv, std::vector<SceneEntry> (*scenes)()) {
+    process::Guard();
     WindowSettings window;
     CLI::App options("Kestrelbay: 21 short games for two to four players on one screen.", "kestrelbay");
     options.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
