@@ -120,7 +120,8 @@ function(kestrelbay_web_page target)
   foreach(pair manifest.json:${web}/manifest.json icon.png:${baked}/sprites/kestrel.png
                cloud.png:${baked}/sprites/menu-cloud.png wave.png:${baked}/sprites/menu-wave.png
                quicksand.ttf:${QUICKSAND_BOLD}
-               pages/privacy.html:${assets}/pages/privacy.html pages/about.html:${assets}/pages/about.html)
+               pages/privacy.html:${assets}/pages/privacy.html pages/about.html:${assets}/pages/about.html
+               pages/pages.css:${assets}/pages/pages.css)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 name)
     list(GET pair 1 source)

@@ -30,7 +30,10 @@ bool IsServedPage() {
 
 // The back end's own address, which may be a file or relative to the page; nothing else can make one.
 void OpenOwnPage(std::string_view name) {
-    if (addressOpener && ownPages) addressOpener(ownPages(name));
+    if (!addressOpener || !ownPages) return;
+    const std::string address = ownPages(name);
+    if (address.empty()) return log::Warning("the page {} is missing", name);
+    addressOpener(address);
 }
 
 MobileServices& Mobile() {

@@ -36,7 +36,7 @@ void OpenOwnPage(std::string_view name);
 
 // For the platform and for tests. Until there is an opener, no address is opened.
 void SetAddressOpener(std::function<void(const std::string& address)> opener);
-// The address of an own page by its name: each back end knows where its pages lie.
+// The address of an own page by its name, empty if it is missing: each back end knows where its pages lie.
 void SetOwnPages(std::function<std::string(std::string_view name)> addressOf);
 void SetMobile(std::unique_ptr<MobileServices> provider);
 // Back to no opener, no own pages and a new provider of the kind that ships.
