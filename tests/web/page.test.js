@@ -140,8 +140,14 @@ test("behind the cover a match stands still, and it comes back paused", async ()
   await until(page, "scene", 12);
   await until(page, "control:MenuButton");
   const clock = () => probe(page, "text:Clock");
-  await eventually(async () => (await clock()) !== (await until(page, "text:Clock")));
+  // The clock runs.
+  const ticking = await until(page, "text:Clock");
+  await eventually(async () => (await clock()) !== ticking);
 
+  // A thumb still down when the phone is turned upright.
+  await held.touch.send("Input.dispatchTouchEvent", {type: "touchStart",
+                                                     touchPoints: [{...(await onCanvas(page, {x: 0.5, y: 0.5})), id: 1}]});
+  await eventually(async () => (await fingerCount(page)) === 1);
   await page.setViewportSize({width: 390, height: 844});
   await expectSentence(page, "#turn", "Turn your device sideways to play.");
   const [coveredAt, shown] = [await probe(page, "frame"), await clock()];
@@ -154,6 +160,8 @@ test("behind the cover a match stands still, and it comes back paused", async ()
   await until(page, "control:ContinueButton");
   await frames(page, 10);
   assert.equal(await clock(), shown);
+  assert.equal(await fingerCount(page), 0, "the thumb was let go");
+  await held.touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
   await tap(held, "ContinueButton");
   await until(page, "control:MenuButton");
   assert.deepEqual(held.errors, []);
