@@ -295,6 +295,12 @@ test("the phone and the tablet in each place, for the pictures", {skip: !process
     await until(page, "control:VolumeSlider");
     await shoot(page, `${name}-2-settings`);
     await tap(held, "CloseButton");
+    await tap(held, "PrivacyButton");
+    await until(page, "control:PolicyButton");
+    await frames(page, 5);
+    await shoot(page, `${name}-2-privacy`);
+    await page.goBack();
+    await until(page, "control:PolicyButton", null);
     for (const game of [4, 12, 18]) {
       await tap(held, `Game${game}`);
       await until(page, "control:Players2");
