@@ -55,7 +55,9 @@ mergeInto(LibraryManager.library, {
     const mark = () => history.pushState({kestrelbay: true}, "");
     window.addEventListener("pointerup", mark, {once: true, capture: true});
     window.addEventListener("keyup", mark, {once: true, capture: true});
-    window.addEventListener("popstate", () => {
+    window.addEventListener("popstate", event => {
+      // The forward key, back onto the mark.
+      if (event.state && event.state.kestrelbay) return;
       if (!Module.backHeard) {
         history.back();
         return;
