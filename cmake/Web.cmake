@@ -117,7 +117,11 @@ function(kestrelbay_web_page target)
                        DEPENDS ${assets}/${file} VERBATIM)
     list(APPEND copies ${page}/assets/${file})
   endforeach()
-  foreach(pair index.html:${web}/index.html manifest.json:${web}/manifest.json icon.png:${baked}/sprites/kestrel.png)
+  foreach(pair manifest.json:${web}/manifest.json icon.png:${baked}/sprites/kestrel.png
+               cloud.png:${baked}/sprites/menu-cloud.png wave.png:${baked}/sprites/menu-wave.png
+               quicksand.ttf:${QUICKSAND_BOLD}
+               pages/privacy.html:${assets}/pages/privacy.html pages/about.html:${assets}/pages/about.html
+               pages/pages.css:${assets}/pages/pages.css)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 name)
     list(GET pair 1 source)
@@ -136,7 +140,9 @@ function(kestrelbay_web_page target)
     DEPENDS ${assets}/links.txt ${PROJECT_BINARY_DIR}/package/later.txt ${baked}/fonts/quicksand.font
             baked_assets
     VERBATIM)
-  add_custom_target(${target}_package DEPENDS ${page}/${target}.data ${loader})
+  add_custom_command(OUTPUT ${page}/${target}.data.gz COMMAND gzip -9 -n -k -f ${page}/${target}.data
+                     DEPENDS ${page}/${target}.data VERBATIM)
+  add_custom_target(${target}_package DEPENDS ${page}/${target}.data ${page}/${target}.data.gz ${loader})
   add_dependencies(${target} ${target}_package)
 
   # The page's own script sizes the canvas and shows the progress; the probe is for the test in the browser.
@@ -146,4 +152,16 @@ function(kestrelbay_web_page target)
     -sEXPORTED_RUNTIME_METHODS=FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
                         LINK_DEPENDS "${loader};${web}/Page.js")
+
+  # The program and the package are most of what comes before the menu, and shrink to a third as gzip: each has a
+  # compressed copy beside it for a host that sends those. The rest is pictures, sounds and clips, compressed already.
+  # The page's loader counts the program's bytes as they come, which a host that compresses them does not say.
+  add_custom_command(OUTPUT ${page}/index.html
+                     COMMAND ${CMAKE_COMMAND} -DPROGRAM=${page}/${target}.wasm -DSOURCE=${web}/index.html
+                             -DOUTPUT=${page}/index.html -P ${PROJECT_SOURCE_DIR}/cmake/WebIndex.cmake
+                     DEPENDS ${target} ${web}/index.html ${PROJECT_SOURCE_DIR}/cmake/WebIndex.cmake VERBATIM)
+  add_custom_target(${target}_index ALL DEPENDS ${page}/index.html)
+
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND gzip -9 -n -k -f ${page}/${target}.wasm ${page}/${target}.js VERBATIM)
 endfunction()

@@ -11,6 +11,8 @@ namespace kb {
 namespace {
 
 constexpr int kAboveEveryScene = 100;
+// The splash takes over the bar from the page that loads the browser build, which fills it this far (index.html).
+constexpr float kSplashStartFill = 0.3f;
 
 void AddMainButtons(NewPausePanel& panel, Object& card) {
     Object& group = ui::AddCover(card, "Buttons");
@@ -53,9 +55,11 @@ void AddLoadingPanel(GameSettings& settings, Object& canvas) {
     art::AddLogo(panel, {0, 110}).SetLocalScale(1.4f);
     Object& track = art::AddCard(panel, "Track", {.position = {0, -130}, .size = {760, 73}, .cornerRadius = 34});
     settings.loadingPanel = panel;
-    settings.loadingBar = art::AddShape(
-        track, "LoadingBar", {0, art::kLipHeight / 2}, {736, 40},
-        {.cornerRadius = ui::kRound, .gradient = art::kOrangeSkin.face, .fill = ui::Fill::Bar, .fillAmount = 0});
+    settings.loadingBar = art::AddShape(track, "LoadingBar", {0, art::kLipHeight / 2}, {736, 40},
+                                        {.cornerRadius = ui::kRound,
+                                         .gradient = art::kOrangeSkin.face,
+                                         .fill = ui::Fill::Bar,
+                                         .fillAmount = kSplashStartFill});
     settings.logText = art::AddTitle(panel, "", {.position = {0, -230}});
 }
 

@@ -18,6 +18,12 @@ constexpr float kWindowOutSeconds = 0.1f;
 
 }  // namespace
 
+void GUIController::OnWake() {
+    ClaimInstance();
+    back_.bindings = {{.controls = {{.path = "<Keyboard>/escape"}}, .interaction = Interaction::Press}};
+    back_.performed.Bind(*this, [this](ActionContext) { CloseTopmost(); });
+}
+
 void GUIController::OnStart() {
     const bool isFirstStart = store::GetInt(kNoticeSeenKey) == 0;
     if (isFirstStart) {
@@ -87,10 +93,32 @@ void GUIController::AttentionKapa() {
 }
 
 void GUIController::OnFrame() {
+    FollowBackKey();
     shineTimeCounter -= time::Delta();
     if (shineTimeCounter > 0.05f) return;
     PlayShinyAnim();
     shineTimeCounter = shineTimeConstant;
+}
+
+void GUIController::FollowBackKey() {
+    const bool isOpen = AtentionPanel->IsSwitchedOn() || MorePanel->IsSwitchedOn() || PrivacyPanel->IsSwitchedOn() ||
+                        RateUsPanel->IsSwitchedOn() || settingsPopup->LocalScale().x > 0 ||
+                        gamePopup->LocalScale().x > 0;
+    if (isOpen) {
+        back_.Enable();
+    } else {
+        back_.Disable();
+    }
+}
+
+// What was opened last lies on top: a panel over the settings, the settings over a game's pop-up.
+void GUIController::CloseTopmost() {
+    if (AtentionPanel->IsSwitchedOn()) return AttentionKapa();
+    if (MorePanel->IsSwitchedOn()) return MorePanelKapa();
+    if (PrivacyPanel->IsSwitchedOn()) return PrivacyKapa();
+    if (RateUsPanel->IsSwitchedOn()) return RateUsKapa();
+    if (settingsPopup->LocalScale().x > 0) return CloseSettingsPopup();
+    if (gamePopup->LocalScale().x > 0) return CloseGamePopup();
 }
 
 void GUIController::PlayShinyAnim() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GamePopup.h"
+#include "engine/input/Action.h"
 #include "engine/scene/SingleInstance.h"
 #include "menu/SettingsController.h"
 
@@ -43,9 +44,10 @@ public:
     static void onPressUpButtonAnim(Transform& t);
 
 protected:
-    void OnWake() override { ClaimInstance(); }
+    void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override { back_.Disable(); }
 
 private:
     void OpenPanel(Object& panel, Object& card);
@@ -53,8 +55,12 @@ private:
     Routine SwitchOffSoon(Ref<Object> panel);
     Routine ShowNoticeAfterSplash();
     Routine EndWobble();
+    // The device's back key closes what is open. With nothing open the menu does not hear it, and it leaves the app.
+    void FollowBackKey();
+    void CloseTopmost();
 
     int sayi = 0;  // The button that shone last.
+    Action back_{"Back", ActionType::Button};
 };
 
 }  // namespace kb::MainMenu

@@ -32,16 +32,17 @@ std::string PercentEncoded(std::string_view text) {
 
 }  // namespace
 
+// The game's own pages ship with it, so that they open wherever it is played.
 void GoToKestrelbayWebsite() {
-    services::OpenAddress(Address("mobileSite"));
+    services::OpenOwnPage("about.html");
 }
 
 void GoToPrivacy() {
-    services::OpenAddress(Address("site") + "/p/privacy-policy");
+    services::OpenOwnPage("privacy.html");
 }
 
 void GoToAboutUs() {
-    services::OpenAddress(Address("site") + "/p/about-us");
+    services::OpenOwnPage("about.html");
 }
 
 void GoToTwitterPage() {

@@ -5,10 +5,15 @@
 #include "art/ui/Buttons.h"
 #include "core/Popup.h"
 #include "core/decorators/ButtonHeartBeatEffect.h"
+#include "engine/platform/Services.h"
 #include "menu/Links.h"
 
 namespace kb::MainMenu {
 namespace {
+
+// What is true of each build.
+constexpr const char* kProgramNote = "Kestrelbay never goes online.\nYour settings stay on this device.";
+constexpr const char* kPageNote = "The page comes from the host that serves it;\nthe game sends nothing further.";
 
 // Returns the card, whose parent is the panel.
 Object& AddInfoPanel(Object& canvas, std::string name, std::string heading, Vec2 size) {
@@ -102,7 +107,7 @@ void AddPrivacyPanel(GUIController& gui, Object& canvas) {
     art::AddCloseButton(card).onClick.Bind(gui, &GUIController::PrivacyKapa);
     art::AddIcon(card, "shield", {0, 156}, 128, art::kSeats[2].shade);
     art::AddLabel(card, "Nothing is collected, and nothing is sent.", {.position = {0, 44}, .size = 40, .width = 860});
-    art::AddLabel(card, "Kestrelbay never goes online.\nYour settings stay on this device.", {.position = {0, -42}});
+    art::AddLabel(card, services::IsServedPage() ? kPageNote : kProgramNote, {.position = {0, -42}});
     AddLink(card, "PolicyButton", {"Privacy policy", "globe", {0, -196}, {460, 116}}, GoToPrivacy);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input/Action.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,13 @@ Vec2 ReadControl(const Binding::Control& control) {
 }
 
 }  // namespace
+
+bool Action::IsBoundTo(std::string_view path) const {
+    return std::any_of(bindings.begin(), bindings.end(), [&](const Binding& binding) {
+        const auto& controls = binding.controls;
+        return std::any_of(controls.begin(), controls.end(), [&](const auto& control) { return control.path == path; });
+    });
+}
 
 void Action::Enable() {
     if (std::exchange(enabled_, true)) return;

@@ -54,6 +54,8 @@ public:
     const std::string& Name() const { return name_; }
     std::vector<Binding> bindings;
 
+    bool IsBoundTo(std::string_view path) const;
+
     // A control that is down already has to come up and go down again to count.
     void Enable();
     void Disable();

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/input/ActionAsset.h"
 #include "engine/input/Fingers.h"
@@ -9,6 +11,8 @@
 
 namespace kb::input {
 namespace {
+
+constexpr std::string_view kBackKey = "<Keyboard>/escape";
 
 struct KeyChange {
     std::string key;
@@ -20,6 +24,7 @@ struct Devices {
     std::set<std::string, std::less<>> keysDown;
     std::vector<KeyChange> keyChanges;
     bool hasSeenTouch = false;
+    bool cameBack = false;
 };
 
 Devices devices;
@@ -61,6 +66,12 @@ bool HasSeenTouch() {
     return devices.hasSeenTouch;
 }
 
+bool HearsBackKey() {
+    const std::vector<Action*>& actions = LiveList<Action>::All();
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const Action* action) { return action->IsBoundTo(kBackKey); });
+}
+
 void PointerDown(std::int64_t pointer, Vec2 position, PointerKind kind) {
     devices.hasSeenTouch |= kind == PointerKind::Finger;
     devices.fingers.Down(pointer, position);
@@ -88,6 +99,10 @@ void FocusLost() {
     devices.keysDown.clear();
 }
 
+void CameBack() {
+    devices.cameBack = true;
+}
+
 void Reset() {
     devices = {};
 }
@@ -99,6 +114,7 @@ void Update() {
     for (const Ref<Action>& action : LiveList<Action>::Snapshot()) {
         if (action) action->Poll();
     }
+    if (std::exchange(devices.cameBack, false)) onCameBack.Raise();
 }
 
 }  // namespace kb::input

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 namespace kb {
@@ -35,6 +36,13 @@ bool IsKeyDown(std::string_view key);
 float Axis(std::string_view name);
 // Whether this run has seen a real finger, after which the controls hide their key caps.
 bool HasSeenTouch();
+// Whether anything listens for the back key now: an enabled action bound to it. Where nothing does, the platform
+// leaves the key to the system around the app, and it leaves the app.
+bool HearsBackKey();
+
+// Raised in the first frame after the app came back from being away from the player (hidden or covered), before
+// the players' hands are back on their controls.
+inline Event<> onCameBack;
 
 // For the platform. What is told here takes effect in the next frame.
 // `pointer` is the platform's own name for a finger, and positions are screen points.
@@ -46,6 +54,8 @@ void PointerCancel(std::int64_t pointer);
 void KeyChanged(std::string_view key, bool down);
 // Cancels every finger and releases every key.
 void FocusLost();
+// The app is back in front of the player after being away; see onCameBack.
+void CameBack();
 
 // For the frame loop.
 void Reset();

@@ -46,6 +46,12 @@ Bytes ReadAs(std::string_view path) {
 
 }  // namespace
 
+std::string LocalPath(std::string_view path) {
+    const fs::path found = Locate(path);
+    std::error_code error;
+    return found.empty() ? std::string() : fs::absolute(found, error).string();
+}
+
 bool Exists(std::string_view path) {
     return later.find(path) != later.end() || !Locate(path).empty();
 }

@@ -16,6 +16,8 @@ bool IsReady(std::string_view path);
 // Both throw FatalError for a file that cannot be read.
 std::vector<std::uint8_t> Read(std::string_view path);
 std::string ReadText(std::string_view path);
+// Where the file lies on this machine, as an absolute path. Empty if it is not there, as in the browser.
+std::string LocalPath(std::string_view path);
 // For whoever finds that a file's content makes no sense.
 [[noreturn]] void ThrowDamaged(std::string_view path);
 

@@ -10,6 +10,8 @@ namespace kb::services {
 
 // Only http, https and mailto addresses are opened.
 void OpenAddress(std::string_view address);
+// True in the browser, where the game is a page that some host serves.
+bool IsServedPage();
 
 // Advertising and the store's review. This provider, the one that ships, is never ready and contacts nobody.
 class MobileServices {
@@ -29,10 +31,15 @@ private:
 
 MobileServices& Mobile();
 
+// Opens one of the pages that ship with the game, such as "privacy.html", in the browser.
+void OpenOwnPage(std::string_view name);
+
 // For the platform and for tests. Until there is an opener, no address is opened.
 void SetAddressOpener(std::function<void(const std::string& address)> opener);
+// The address of an own page by its name, empty if it is missing: each back end knows where its pages lie.
+void SetOwnPages(std::function<std::string(std::string_view name)> addressOf);
 void SetMobile(std::unique_ptr<MobileServices> provider);
-// Back to no opener and a new provider of the kind that ships.
+// Back to no opener, no own pages and a new provider of the kind that ships.
 void Reset();
 
 }  // namespace kb::services

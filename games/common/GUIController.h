@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "games/common/MatchGUI.h"
 
@@ -36,6 +37,11 @@ protected:
 
     void OnEnable() override {
         Listen(Game::InputController::onBackPressed, &MatchGUI::PressedEscape);
+        // Back from a hidden or covered screen, the players' thumbs are not on their controls yet: a match that was
+        // playing waits behind its panel, as if the back key had been pressed. In any other state nothing happens.
+        Listen(input::onCameBack, [this] {
+            if (IsPausable()) StartSequence();
+        });
         // A game whose result is not one player hears its own onGameOver.
         if constexpr (std::is_same_v<decltype(Game::GameManager::onGameOver), Event<Ref<PlayerController>>>) {
             Listen(Game::GameManager::onGameOver, &GUIController::startGameOverSequence);
@@ -47,14 +53,19 @@ protected:
         });
     }
 
+    // The states that the toggle pauses from.
+    static bool IsPausable() {
+        const GameStatus status = Manager().GetStatus();
+        return status == GameStatus::Play || status == GameStatus::Start;
+    }
+
     // Pauses from Play and Start, resumes from Pause, and does nothing in any other state.
     void StartSequence() override {
-        const GameStatus status = Manager().GetStatus();
-        if (status == GameStatus::Play || status == GameStatus::Start) {
+        if (IsPausable()) {
             Manager().Pause();
             ShowPausePanel();
             OnPaused();
-        } else if (status == GameStatus::Pause) {
+        } else if (Manager().GetStatus() == GameStatus::Pause) {
             Manager().Resume();
             OnResumed();
         }

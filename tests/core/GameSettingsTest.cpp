@@ -8,7 +8,7 @@ using GameSettingsTest = MenuTest;
 TEST_F(GameSettingsTest, TheSplashTakesTheTouchesForTwoSecondsOfEachRun) {
     Start();
     RunFor(1);
-    EXPECT_NEAR(settings().loadingBar->fillAmount, 0.31f, 0.02f);
+    EXPECT_NEAR(settings().loadingBar->fillAmount, 0.3f + 0.31f, 0.02f);  // From where the page's loader left it.
     RunFor(0.9f);
     EXPECT_FALSE(CanTap("Game1"));
     RunFor(0.5f);

@@ -1,6 +1,8 @@
 #include "menu/GUIController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Services.h"
 #include "menu/SoundController.h"
@@ -76,6 +78,7 @@ TEST_F(GUIControllerTest, ThePanelsLeadToTheirAddressesAndCloseAgain) {
     StartAndWait();
     Names opened;
     services::SetAddressOpener([&](const std::string& address) { opened.push_back(address); });
+    services::SetOwnPages([](std::string_view name) { return fmt::format("own:{}", name); });
     services::SetMobile(std::make_unique<Store>(opened));
     for (const char* button : {"More", "Website", "About", "Twitter", "Youtube", "Mail", "Close", "Privacy", "Policy",
                                "Close", "RateUs", "Review", "Close"}) {
@@ -83,14 +86,47 @@ TEST_F(GUIControllerTest, ThePanelsLeadToTheirAddressesAndCloseAgain) {
     }
     EXPECT_TRUE(CanTap("Game1"));
     EXPECT_EQ(opened, (Names{
-                          "https://m.kestrelbay.example",
-                          "https://kestrelbay.example/p/about-us",
+                          "own:about.html",
+                          "own:about.html",
                           "https://social.kestrelbay.example/kestrelbay",
                           "https://video.kestrelbay.example/channel/kestrelbay",
                           "mailto:hello@kestrelbay.example?subject=Email&body=About%20the%20Kestrelbay%20APP",
-                          "https://kestrelbay.example/p/privacy-policy",
+                          "own:privacy.html",
                           "review",
                       }));
+    // They ship with the game.
+    for (const char* page : {"pages/about.html", "pages/privacy.html"}) EXPECT_NE(assets::LocalPath(page), "") << page;
+}
+
+// With nothing open the menu leaves the back key alone, and it leaves the app.
+TEST_F(GUIControllerTest, TheBackKeyClosesWhatIsOpenAndIsHeardOnlyThen) {
+    const auto pressBack = [this] {
+        input::KeyChanged("Escape", true);
+        input::KeyChanged("Escape", false);
+        RunFor(0.5f);
+    };
+    StartAndWait();
+    EXPECT_FALSE(input::HearsBackKey());
+    for (const auto& [opener, inside] : {std::pair{"Game3", "Players2"},
+                                         {"SettingsButton", "VolumeSlider"},
+                                         {"MoreButton", "WebsiteButton"},
+                                         {"PrivacyButton", "PolicyButton"},
+                                         {"RateUsButton", "ReviewButton"}}) {
+        TapAndWait(opener);
+        EXPECT_TRUE(CanTap(inside) && input::HearsBackKey()) << opener;
+        pressBack();
+        EXPECT_FALSE(CanTap(inside) || input::HearsBackKey()) << opener;
+        EXPECT_TRUE(CanTap("Game1")) << opener;
+    }
+    // A panel over the settings goes first.
+    TapAndWait("SettingsButton");
+    RunFor(0.5f);
+    GUIController::Instance()->RateUsAc();
+    RunFor(0.5f);
+    pressBack();
+    EXPECT_TRUE(CanTap("VolumeSlider") && !CanTap("ReviewButton"));
+    pressBack();
+    EXPECT_FALSE(CanTap("VolumeSlider") || input::HearsBackKey());
 }
 
 TEST_F(GUIControllerTest, OneTileShinesAndWobblesForASecondInEveryFive) {

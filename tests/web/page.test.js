@@ -12,8 +12,8 @@ const {menuScene, patience, phone, tablet, uprightPhone, open, fetched, eventual
        press, drag, frames, tap, setHidden, shoot, expectSentence, reachMenu, lowestQuality} = web;
 
 const game = 7;  // Snow Fight: four joysticks.
-// What may come over the network before the menu can be played.
-const mostBytesForMenu = 6 * 1024 * 1024;
+// What may come over the network before the menu can be played, as sent: compressed where the host can.
+const mostBytesForMenu = 2.5e6;
 
 test("a phone plays a game for four, pauses, and keeps its settings over a reload", async t => {
   // One pixel a point: the browser draws without a graphics card, and the match needs its frames.
@@ -91,6 +91,10 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   await eventually(async () => (await fingerCount(page)) === 0);
   await held.touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
   assert.deepEqual(await phasesSeen(), ["Began", "Canceled", "Stationary"]);
+  // The match came back paused, before anybody was hit.
+  await until(page, "control:ContinueButton");
+  await tap(held, "ContinueButton");
+  await until(page, "control:MenuButton");
 
   // So does a touch that the browser cancels.
   await page.evaluate(() => phasesSeen.clear());
@@ -126,10 +130,142 @@ test("a phone plays a game for four, pauses, and keeps its settings over a reloa
   await held.context.close();
 });
 
-test("a tablet shows the menu", async () => {
-  const held = await open(tablet);
+test("behind the cover a match stands still, and it comes back paused", async () => {
+  const held = await open(phone, {deviceScaleFactor: 1});
+  const {page} = held;
   await reachMenu(held);
-  await shoot(held.page, "tablet-menu");
+  await lowestQuality(held);
+  await tap(held, "Game12");  // Paint and Bank, on the clock.
+  await tap(held, "Players2");
+  await until(page, "scene", 12);
+  await until(page, "control:MenuButton");
+  const clock = () => probe(page, "text:Clock");
+  // The clock runs.
+  const ticking = await until(page, "text:Clock");
+  await eventually(async () => (await clock()) !== ticking);
+
+  // A thumb still down when the phone is turned upright.
+  await held.touch.send("Input.dispatchTouchEvent", {type: "touchStart",
+                                                     touchPoints: [{...(await onCanvas(page, {x: 0.5, y: 0.5})), id: 1}]});
+  await eventually(async () => (await fingerCount(page)) === 1);
+  await page.setViewportSize({width: 390, height: 844});
+  await expectSentence(page, "#turn", "Turn your device sideways to play.");
+  const [coveredAt, shown] = [await probe(page, "frame"), await clock()];
+  await page.waitForTimeout(2500);
+  assert.equal(await probe(page, "frame"), coveredAt);
+  assert.equal(await clock(), shown);
+  assert.ok(await page.evaluate(() => Object.values(AL.contexts).every(c => c.audioCtx.state !== "running")));
+
+  await page.setViewportSize({width: 844, height: 390});
+  await until(page, "control:ContinueButton");
+  await frames(page, 10);
+  assert.equal(await clock(), shown);
+  assert.equal(await fingerCount(page), 0, "the thumb was let go");
+  await held.touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await tap(held, "ContinueButton");
+  await until(page, "control:MenuButton");
+  assert.deepEqual(held.errors, []);
+  await held.context.close();
+});
+
+test("in the menu the back key closes what is open, and then leaves the page", async () => {
+  const held = await open(phone, {deviceScaleFactor: 1});
+  const {page, context} = held;
+  await reachMenu(held);
+  for (const [opener, inside] of [["Game1", "Players2"], ["SettingsButton", "VolumeSlider"],
+                                  ["PrivacyButton", "PolicyButton"]]) {
+    await tap(held, opener);
+    await until(page, `control:${inside}`);
+    await page.goBack();
+    await until(page, `control:${inside}`, null);
+    assert.equal(page.url(), web.pageAddress(), opener);
+  }
+
+  // The links to the game's own pages open them, served beside the game.
+  for (const [opener, link, address, sentence] of [
+    ["PrivacyButton", "PolicyButton", "pages/privacy.html", "the game itself sends nothing further"],
+    ["MoreButton", "WebsiteButton", "pages/about.html", "Twenty-one short arcade games"]]) {
+    await tap(held, opener);
+    const [opened] = await Promise.all([context.waitForEvent("page"), tap(held, link)]);
+    await opened.waitForLoadState();
+    assert.equal(opened.url(), web.pageAddress() + address);
+    assert.match((await opened.innerText("body")).replace(/\s+/g, " "), new RegExp(sentence));
+    await opened.close();
+    await page.goBack();
+    await until(page, `control:${link}`, null);
+  }
+
+  // Once the panel has gone, nothing is open.
+  await page.waitForTimeout(500);
+  await page.goBack();
+  await eventually(() => page.url() === "about:blank");
+  assert.deepEqual(held.errors, []);
+  await context.close();
+});
+
+test("a tablet shows the menu, and its picture keeps its shape when the notch's inset changes", async () => {
+  const held = await open(tablet);
+  const {page} = held;
+  await reachMenu(held);
+  await shoot(page, "tablet-menu");
+  // What a phone does with its inset when it is turned over: the box of the picture changes, the window does not.
+  const squeeze = () => page.evaluate(() => {
+    const canvas = document.querySelector("canvas");
+    return (canvas.width / canvas.clientWidth) / (canvas.height / canvas.clientHeight);
+  });
+  for (const inset of ["0 0 0 60px", "0 60px 0 0", "0"]) {
+    await page.evaluate(padding => (document.getElementById("stage").style.padding = padding), inset);
+    await frames(page, 3);
+    assert.ok(Math.abs((await squeeze()) - 1) < 0.01, `squeezed by ${await squeeze()} with ${inset}`);
+  }
+  assert.deepEqual(held.errors, []);
+  await held.context.close();
+});
+
+test("the page's loader hands over to the splash: one bar, and a logo that stays put", async t => {
+  // Each frame, what the page shows and then what the game shows, in shares of the canvas.
+  const watch = () => {
+    window.framesSeen = [];
+    const share = (rect, canvas) => ({left: (rect.left - canvas.left) / canvas.width,
+                                      top: (rect.top - canvas.top) / canvas.height,
+                                      right: (rect.right - canvas.left) / canvas.width,
+                                      bottom: (rect.bottom - canvas.top) / canvas.height});
+    const ask = question => JSON.parse(Module.ccall("kb_probe", "string", ["string"], [question]));
+    const note = () => {
+      const canvas = document.querySelector("canvas")?.getBoundingClientRect();
+      const loader = document.querySelector("#loading:not(.gone)");
+      if (loader && canvas) {
+        framesSeen.push({page: true, fill: Number(loader.querySelector(".bar").style.getPropertyValue("--fill") || 0),
+                          logo: share(loader.querySelector(".logo").getBoundingClientRect(), canvas),
+                          track: share(loader.querySelector(".track").getBoundingClientRect(), canvas)});
+      } else if (window.Module?.calledRun) {
+        // Until the splash is over.
+        const fill = ask("fill:LoadingBar");
+        if (fill === null && framesSeen.some(frame => !frame.page)) return;
+        if (fill !== null) framesSeen.push({fill, logo: ask("element:LoadingPanel/Logo"),
+                                            track: ask("element:LoadingPanel/Track")});
+      }
+      requestAnimationFrame(note);
+    };
+    requestAnimationFrame(note);
+  };
+  const held = await open(phone, {deviceScaleFactor: 1},
+                          {network: {latency: 60, downloadThroughput: 10e6 / 8}, beforeLoad: watch});
+  const {page} = held;
+  await until(page, "control:Let's play");
+  const seen = await page.evaluate(() => framesSeen);
+  const [pageFrames, gameFrames] = [seen.filter(frame => frame.page), seen.filter(frame => !frame.page)];
+  t.diagnostic(`the page's bar stopped at ${pageFrames.at(-1)?.fill}, the splash's began at ${gameFrames[0]?.fill}`);
+  assert.ok(pageFrames.length > 5 && gameFrames.length > 5, `${pageFrames.length} and ${gameFrames.length} frames`);
+  // The bar never goes back: the splash's takes over where the page's stopped.
+  seen.forEach((frame, i) => assert.ok(i === 0 || frame.fill >= seen[i - 1].fill, `the bar went back at ${i}`));
+  assert.ok(gameFrames[0].fill - pageFrames.at(-1).fill < 0.05, `from ${pageFrames.at(-1).fill} to ${gameFrames[0].fill}`);
+  const near = (a, b) => ["left", "top", "right", "bottom"].every(side => Math.abs(a[side] - b[side]) < 0.01);
+  for (const part of ["logo", "track"]) {
+    assert.ok(near(pageFrames.at(-1)[part], gameFrames[0][part]),
+              `the ${part}: ${JSON.stringify(pageFrames.at(-1)[part])} then ${JSON.stringify(gameFrames[0][part])}`);
+    gameFrames.forEach((frame, i) => assert.ok(near(frame[part], gameFrames[0][part]), `the ${part} moved at ${i}`));
+  }
   assert.deepEqual(held.errors, []);
   await held.context.close();
 });
@@ -146,6 +282,47 @@ test("the page says what it needs: a device on its side, and WebGL 2", async () 
   await expectSentence(page, "#failure", "Kestrelbay needs WebGL 2, which this browser does not have.");
   assert.equal(await page.locator("canvas").count(), 0);
   await without.close();
+});
+
+// For looking at: set KESTRELBAY_SHOTS to keep the pictures of the phone and the tablet at their own pixel ratios.
+test("the phone and the tablet in each place, for the pictures", {skip: !process.env.KESTRELBAY_SHOTS}, async () => {
+  for (const [name, device] of [["phone", phone], ["tablet", tablet]]) {
+    const held = await open(device);
+    const {page} = held;
+    await reachMenu(held);
+    await shoot(page, `${name}-1-menu`);
+    await tap(held, "SettingsButton");
+    await until(page, "control:VolumeSlider");
+    await shoot(page, `${name}-2-settings`);
+    await tap(held, "CloseButton");
+    await tap(held, "PrivacyButton");
+    await until(page, "control:PolicyButton");
+    await frames(page, 5);
+    await shoot(page, `${name}-2-privacy`);
+    await page.goBack();
+    await until(page, "control:PolicyButton", null);
+    for (const game of [4, 12, 18]) {
+      await tap(held, `Game${game}`);
+      await until(page, "control:Players2");
+      await frames(page, 5);
+      if (game === 4) await shoot(page, `${name}-3-popup`);
+      await tap(held, "Players3");
+      await until(page, "scene", game);
+      await page.waitForTimeout(6000);
+      await shoot(page, `${name}-game-${game}`);
+      for (let attempt = 0; !(await probe(page, "control:MainMenuButton")); ++attempt) {
+        assert.ok(attempt < 20, `game ${game} never paused`);
+        await page.goBack();
+        await page.waitForTimeout(1000);
+      }
+      await frames(page, 5);
+      await shoot(page, `${name}-game-${game}-paused`);
+      await tap(held, "MainMenuButton");
+      await until(page, "control:Game1");
+    }
+    assert.deepEqual(held.errors, []);
+    await held.context.close();
+  }
 });
 
 // Long: set KESTRELBAY_EVERY_GAME to walk through all the games in the build.

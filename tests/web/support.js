@@ -7,8 +7,9 @@
 
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const http = require("node:http");
 const path = require("node:path");
+const readline = require("node:readline");
+const {spawn} = require("node:child_process");
 const {before, after} = require("node:test");
 const {chromium, devices} = require("playwright-core");
 
@@ -29,27 +30,25 @@ const tablet = {...mobile, viewport: {width: 1180, height: 820}, screen: {width:
 // The same phone held upright.
 const uprightPhone = {...phone, viewport: {width: 390, height: 844}, screen: {width: 390, height: 844}};
 
-const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json"};
-
-// Serves the page's directory and nothing else, and counts what it sends.
+// Serves the page's directory as scripts/serve does, on loopback, and keeps count of what it sends.
 function serve() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://page").pathname);
-    const file = path.join(pageDirectory, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(pageDirectory + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const bytes = fs.readFileSync(file);
-    if (!following.test(name)) server.bytesBeforeMenu += bytes.length;
-    server.sent.push(name);
-    response.writeHead(200, {"Content-Type": types[path.extname(file)] || "application/octet-stream",
-                             "Content-Length": bytes.length});
-    response.end(bytes);
+  const child = spawn("python3", [path.join(__dirname, "../../scripts/serve-page"), pageDirectory,
+                                  "--bind", "127.0.0.1", "--port", "0"], {stdio: ["ignore", "pipe", "inherit"]});
+  const server = {child, sent: [], bytesBeforeMenu: 0, close: () => child.kill()};
+  return new Promise((resolve, reject) => {
+    child.on("error", reject);
+    readline.createInterface({input: child.stdout}).on("line", line => {
+      const [word, what, count] = line.split(" ");
+      if (word === "serving") {
+        server.port = Number(count);
+        resolve(server);
+      } else if (word === "sent") {
+        const name = decodeURIComponent(what);
+        if (!following.test(name)) server.bytesBeforeMenu += Number(count);
+        server.sent.push(name);
+      }
+    });
   });
-  server.bytesBeforeMenu = 0;
-  server.sent = [];
-  return new Promise(resolve => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 let server;
@@ -58,7 +57,7 @@ let address;
 
 before(async () => {
   server = await serve();
-  address = `http://127.0.0.1:${server.address().port}/`;
+  address = `http://127.0.0.1:${server.port}/`;
   browser = await chromium.launch({
     executablePath: chromiumPath,
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
@@ -70,19 +69,26 @@ after(async () => {
   server?.close();
 });
 
-// The bytes sent so far of what comes before the menu.
+// The bytes sent so far of what comes before the menu, as they went over the network.
 const bytesBeforeMenu = () => server.bytesBeforeMenu;
 // The paths sent so far under assets/FOLDER.
 const fetched = folder => server.sent.filter(name => name.startsWith(`/assets/${folder}/`));
 
 // A page in a fresh device, given as options of a browser context, whose console must stay free of errors.
-async function open(device, options = {}) {
+// `network` slows the network down ({latency: ms, downloadThroughput: bytes a second}); `beforeLoad` is a function
+// that runs in the page before the page's own scripts.
+async function open(device, options = {}, {network, beforeLoad} = {}) {
   const context = await browser.newContext({...device, ...options});
+  if (beforeLoad) await context.addInitScript(beforeLoad);
   const page = await context.newPage();
   const errors = [];
   page.on("console", message => message.type() === "error" && errors.push(message.text()));
   page.on("pageerror", error => errors.push(error.message));
   const touch = await context.newCDPSession(page);
+  if (network) {
+    await touch.send("Network.enable");
+    await touch.send("Network.emulateNetworkConditions", {offline: false, uploadThroughput: -1, ...network});
+  }
   await page.goto(address);
   return {context, page, errors, touch};
 }
@@ -107,7 +113,7 @@ function probe(page, question) {
 async function until(page, question, wanted) {
   await page.waitForFunction(
     ([asked, value]) => {
-      const answer = window.Module?.ccall && JSON.parse(Module.ccall("kb_probe", "string", ["string"], [asked]));
+      const answer = window.Module?.calledRun && JSON.parse(Module.ccall("kb_probe", "string", ["string"], [asked]));
       return value === undefined ? answer !== null && answer !== undefined : answer === value;
     },
     [question, wanted],

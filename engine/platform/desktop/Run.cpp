@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/desktop/FramePacer.h"
 #include "engine/platform/desktop/Process.h"
@@ -37,6 +38,10 @@ void Play(const WindowSettings& window, std::vector<SceneEntry> scenes) {
     // Without this directory there is no Wayland, and its library would say so on standard error.
     if (!std::getenv("XDG_RUNTIME_DIR")) setenv("SDL_VIDEODRIVER", "x11,kmsdrm", 0);
     services::SetAddressOpener(OpenInBrowser);
+    services::SetOwnPages([](std::string_view name) {
+        const std::string path = assets::LocalPath(fmt::format("pages/{}", name));
+        return path.empty() ? path : "file://" + path;
+    });
     StoreFile storeFile(StoreFile::DefaultPath());
     App app(window, std::move(scenes), std::random_device()());
     const audio::Output speakers;

@@ -6,7 +6,9 @@
 extern "C" {
 void kb_unlock_sound();
 void kb_pause_sound(int paused);
+void kb_watch_away(void (*callback)(int away));
 void kb_catch_back();
+void kb_hear_back(int heard);
 int kb_take_back_presses();
 char* kb_read_storage(const char* key);
 int kb_write_storage(const char* key, const char* text);
@@ -17,6 +19,15 @@ void kb_show_game();
 }
 
 namespace kb::page {
+namespace {
+
+void (*awayHandler)(bool away) = nullptr;
+
+void OnAwayChanged(int away) {
+    awayHandler(away != 0);
+}
+
+}  // namespace
 
 void UnlockSoundOnFirstTouch() {
     kb_unlock_sound();
@@ -26,8 +37,17 @@ void SetSoundPaused(bool paused) {
     kb_pause_sound(paused);
 }
 
+void WatchAway(void (*onChange)(bool away)) {
+    awayHandler = onChange;
+    kb_watch_away(OnAwayChanged);
+}
+
 void CatchBackKey() {
     kb_catch_back();
+}
+
+void HearBackKey(bool heard) {
+    kb_hear_back(heard);
 }
 
 int TakeBackPresses() {

@@ -10,8 +10,14 @@ void UnlockSoundOnFirstTouch();
 // A hidden page is silent.
 void SetSoundPaused(bool paused);
 
-// The device's back key leaves a mark in the page's history, which is put back each time the key takes it.
+// The page is away from the player while it is hidden, and while its cover asks for the device on its side.
+// The handler hears each change.
+void WatchAway(void (*onChange)(bool away));
+
+// The device's back key takes a mark in the page's history, which is put back while the app hears the key. While it
+// does not, the key leaves the page.
 void CatchBackKey();
+void HearBackKey(bool heard);
 int TakeBackPresses();
 
 // The browser's storage, which outlives the page. Empty if there is nothing, or no storage.

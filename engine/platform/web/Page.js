@@ -30,16 +30,45 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Browsers let a page add to its history only after a touch, so the mark is made then.
+  // The game is away from the player while the page is hidden, and while the cover that asks for the device on its
+  // side shows. The callback hears each change, with 1 for away.
+  kb_watch_away: function (callback) {
+    const turn = document.getElementById("turn");
+    let away = false;
+    const report = () => {
+      const now = document.hidden || (turn !== null && getComputedStyle(turn).display !== "none");
+      if (now === away) return;
+      away = now;
+      {{{ makeDynCall("vi", "callback") }}}(away ? 1 : 0);
+    };
+    document.addEventListener("visibilitychange", report);
+    window.addEventListener("resize", report);
+    report();
+  },
+
+  // The back key takes the mark that the page keeps in its history, and the mark is put back. Browsers let a page
+  // add to its history only after a touch, so the first mark is made then. While the app does not hear the key, it
+  // leaves the page, as on any other.
   kb_catch_back: function () {
     Module.backPresses = 0;
+    Module.backHeard = false;
     const mark = () => history.pushState({kestrelbay: true}, "");
     window.addEventListener("pointerup", mark, {once: true, capture: true});
     window.addEventListener("keyup", mark, {once: true, capture: true});
-    window.addEventListener("popstate", () => {
+    window.addEventListener("popstate", event => {
+      // The forward key, back onto the mark.
+      if (event.state && event.state.kestrelbay) return;
+      if (!Module.backHeard) {
+        history.back();
+        return;
+      }
       Module.backPresses++;
       mark();
     });
+  },
+
+  kb_hear_back: function (heard) {
+    Module.backHeard = heard !== 0;
   },
 
   kb_take_back_presses: function () {

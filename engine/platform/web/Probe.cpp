@@ -1,9 +1,11 @@
 // Lets a test in the browser ask the running app what a person would see: which scene is on, how many frames
-// have passed, where a control lies, what a slider shows, which fingers are down and where things stand.
+// have passed, where a control or another element lies, how full a bar is, what a text or a slider shows, which
+// fingers are down and where things stand.
 // It acts on nothing.
 
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -45,15 +47,55 @@ Ref<ui::Control> VisibleControl(std::string_view name) {
     return found;
 }
 
-std::string Control(std::string_view name) {
-    const Ref<ui::Control> control = VisibleControl(name);
-    if (!control) return "null";
-    const ui::Rect& rect = *control->object().GetInParents<ui::Rect>();
+std::string Box(const ui::Rect& rect) {
     const Vec2 half = rect.ResolvedSize() / 2.0f;
     const Vec2 topLeft = ToPage(rect.LocalToScreen({-half.x, half.y}));
     const Vec2 bottomRight = ToPage(rect.LocalToScreen({half.x, -half.y}));
     return fmt::format(R"({{"left":{},"top":{},"right":{},"bottom":{}}})", topLeft.x, topLeft.y, bottomRight.x,
                        bottomRight.y);
+}
+
+std::string Control(std::string_view name) {
+    const Ref<ui::Control> control = VisibleControl(name);
+    return control ? Box(*control->object().GetInParents<ui::Rect>()) : "null";
+}
+
+// Whether it is called so, or with "Panel/Logo", called so within an object called so.
+bool IsAt(const Object& object, std::string_view path) {
+    const auto slash = path.find('/');
+    if (slash == std::string_view::npos) return object.name == path;
+    if (object.name != path.substr(slash + 1)) return false;
+    for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+        if (above->name == path.substr(0, slash)) return true;
+    }
+    return false;
+}
+
+// The first element of that name that shows, whether a finger could reach it or not.
+Ref<ui::Rect> ShownElement(std::string_view name) {
+    for (const Ref<ui::Rect>& rect : scenes::Active().FindAll<ui::Rect>()) {
+        if (IsAt(rect->object(), name) && rect->IsShown()) return rect;
+    }
+    return {};
+}
+
+std::string Element(std::string_view name) {
+    const Ref<ui::Rect> rect = ShownElement(name);
+    return rect ? Box(*rect) : "null";
+}
+
+// How full a bar is.
+std::string Fill(std::string_view name) {
+    const Ref<ui::Rect> rect = ShownElement(name);
+    const Ref<ui::Image> image = rect ? rect->object().Get<ui::Image>() : Ref<ui::Image>();
+    return image ? fmt::format("{}", image->fillAmount) : "null";
+}
+
+// What the element, or the first text within it, says.
+std::string Text(std::string_view name) {
+    const Ref<ui::Rect> rect = ShownElement(name);
+    const Ref<ui::Text> text = rect ? rect->object().GetInChildren<ui::Text>() : Ref<ui::Text>();
+    return text ? nlohmann::json(text->text).dump() : "null";
 }
 
 std::string SliderValue(std::string_view name) {
@@ -91,6 +133,9 @@ std::string Answer(std::string_view question) {
     if (kind == "frame") return fmt::format("{}", time::FrameNumber());
     if (kind == "fingers") return Fingers();
     if (kind == "control") return Control(name);
+    if (kind == "element") return Element(name);
+    if (kind == "fill") return Fill(name);
+    if (kind == "text") return Text(name);
     if (kind == "slider") return SliderValue(name);
     if (kind == "positions") return Positions(name);
     return "null";
@@ -99,8 +144,8 @@ std::string Answer(std::string_view question) {
 }  // namespace
 }  // namespace kb
 
-// "scene", "frame", "fingers", "control:NAME", "slider:NAME" or "positions:NAME"; the answer is JSON, null if there is
-// none.
+// "scene", "frame", "fingers", "control:NAME", "element:NAME", "fill:NAME", "text:NAME", "slider:NAME" or
+// "positions:NAME", where the name of an element may also be "PARENT/NAME"; the answer is JSON, null if there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kb_probe(const char* question) {
     static std::string answer;
     answer = kb::Answer(question);

@@ -1,5 +1,4 @@
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <array>
 #include <memory>
@@ -45,22 +44,35 @@ public:
         touch_screen::Listen();
         page::CatchBackKey();
         page::UnlockSoundOnFirstTouch();
-        emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
     }
     Session(const Session&) = delete;
-    ~Session() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
 
     // False once the app has ended.
     bool Step() {
-        if (hidden_) return true;
+        if (away_) return true;
         const double now = emscripten_get_now() / 1000;
         const double seconds = now - lastFrame_;
         if (seconds + kRefreshSlack < time::TargetFrameDuration()) return true;
         lastFrame_ = now;
         ReleaseBackKey();
         if (!app_.Frame(static_cast<float>(seconds))) return false;
+        page::HearBackKey(input::HearsBackKey());
         store_.Update(static_cast<float>(seconds));
         return true;
+    }
+
+    // While the page is hidden or covered its frames stop, and so do the clock and the sound: the time away is not a
+    // frame, and the fingers that were down are gone.
+    void SetAway(bool away) {
+        away_ = away;
+        page::SetSoundPaused(away);
+        if (away) {
+            input::FocusLost();
+            store_.Flush();
+        } else {
+            lastFrame_ = emscripten_get_now() / 1000 - time::TargetFrameDuration();
+            input::CameBack();
+        }
     }
 
 private:
@@ -71,26 +83,12 @@ private:
         if (backDown_) input::KeyChanged("Escape", true);
     }
 
-    // While the page is hidden its frames stop, and so does the clock: the time away is not a frame.
-    static EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
-        auto& session = *static_cast<Session*>(self);
-        session.hidden_ = event->hidden;
-        page::SetSoundPaused(event->hidden);
-        if (event->hidden) {
-            input::FocusLost();
-            session.store_.Flush();
-        } else {
-            session.lastFrame_ = emscripten_get_now() / 1000 - time::TargetFrameDuration();
-        }
-        return EM_FALSE;
-    }
-
     LocalStore store_;  // Before the app, whose first scene reads the settings.
     App app_;
     audio::Output speakers_;
     double lastFrame_ = emscripten_get_now() / 1000 - time::TargetFrameDuration();
     bool backDown_ = false;
-    bool hidden_ = false;
+    bool away_ = false;
 };
 
 std::unique_ptr<Session> session;
@@ -116,9 +114,14 @@ void Step() {
 int Run(int, char**, std::vector<SceneEntry> (*scenes)()) {
     try {
         services::SetAddressOpener(page::OpenAddress);
+        // Beside the page, wherever it is served from.
+        services::SetOwnPages([](std::string_view name) { return fmt::format("pages/{}", name); });
         const std::vector<std::string> later = ReadLines(assets::ReadText(kLaterFiles));
         assets::FetchLater(later, page::Fetch);
         session = std::make_unique<Session>(scenes());
+        page::WatchAway([](bool away) {
+            if (session) session->SetAway(away);
+        });
         page::ShowGame();
         for (const std::string_view folder : kWantedSoon) {
             for (const std::string& path : later) {

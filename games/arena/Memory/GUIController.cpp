@@ -39,11 +39,10 @@ Routine GUIController::StartCountDown(int nrPlayers) {
 
 void GUIController::StartSequence() {
     Sounds().PlayOnce(Clips::start, 0.2f);
-    const GameStatus status = Manager().GetStatus();
-    if (status == GameStatus::Play || status == GameStatus::Start) {
+    if (IsPausable()) {
         level->GetCurrentStatusOfLevel();
         level->ToggleLevelRoutine(false);
-    } else if (status == GameStatus::Pause) {
+    } else if (Manager().IsStatusEqualsTo(GameStatus::Pause)) {
         level->SetCurrentStatusOfLevel();
     }
     arena::GUIController<Game>::StartSequence();

@@ -11,7 +11,8 @@ namespace kb::VezazAde {
 
 void GUIController::OnEnable() {
     arena::GUIController<Game>::OnEnable();
-    Listen(GameManager::onGameOver, &GUIController::startGameOverSequence);
+    Listen(GameManager::onGameOver,
+           [this](std::vector<Ref<PlayerController>> winners) { startGameOverSequence(std::move(winners)); });
 }
 
 void GUIController::OnStart() {

@@ -28,6 +28,7 @@ public:
     static constexpr float kWinnerCameraHeight = 15;
 
     void StartButtonPressed(int nrPlayers) override;
+    using arena::GUIController<Game>::startGameOverSequence;
     void startGameOverSequence(std::vector<Ref<PlayerController>> winners);
 
 protected:

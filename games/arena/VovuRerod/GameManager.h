@@ -18,6 +18,7 @@ public:
     std::string GameName = "VovuRerod";
 
     void SetStatusTo(GameStatus status) override;
+    using arena::GameManager<Game>::ResetStats;
     void ResetStats(int nrPlayer);
     void EliminateThePlayer(Ref<PlayerController> player);
     void restartGame() { EliminatedPlayers.clear(); }

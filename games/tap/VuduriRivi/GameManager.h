@@ -16,6 +16,7 @@ public:
     int totalLifeCount = 6;  // The meteors that a full shield takes.
     std::string GameName = "Rocket Race";
 
+    using common::GameManager<Game>::DeactivatePlayers;
     void DeactivatePlayers(int nrPlayer);
     void ActivatePlayers(int nrPlayer) override;
 

@@ -144,6 +144,30 @@ TEST_F(MatchFrame, AMatchIsDecidedOnceEvenBehindThePausePanel) {
     EXPECT_TRUE(IsPanelUp());
 }
 
+// Back from a hidden or covered screen, a match that was playing waits behind its panel; nothing else changes.
+TEST_F(MatchFrame, ComingBackPausesOnlyAMatchThatWasPlaying) {
+    const auto comeBack = [this] {
+        input::CameBack();
+        RunFor(0.5f);
+    };
+    for (const GameStatus playing : {GameStatus::Play, GameStatus::Start}) {
+        manager->SetStatusTo(playing);
+        comeBack();
+        EXPECT_EQ(manager->GetStatus(), GameStatus::Pause);
+        EXPECT_TRUE(IsPanelUp());
+        // Not the toggle's second press: it stays paused.
+        comeBack();
+        EXPECT_EQ(manager->GetStatus(), GameStatus::Pause);
+        PressBack();
+        EXPECT_EQ(manager->GetStatus(), playing);
+    }
+    manager->SetStatusTo(GameStatus::End);
+    comeBack();
+    EXPECT_EQ(manager->GetStatus(), GameStatus::End);
+    EXPECT_FALSE(IsPanelUp());
+    EXPECT_TRUE(input::HearsBackKey());
+}
+
 TEST_F(MatchFrame, AFingerPressesTheQuarterItIsInAndNobodyOnTheLine) {
     input::PointerDown(1, screen::Size() * Vec2{0.2f, 0.2f});
     RunFrames(3);
