@@ -69,7 +69,7 @@ std::optional<render::Bounds> WhereSeatIsSeen(int seat) {
         if (!renderer->IsLive() || !renderer->mesh || renderer->material->color.a <= 0) continue;
         drawn.Include(BoundsOf(*renderer->mesh).Transformed(renderer->transform().WorldMatrix()));
     }
-    constexpr float kSpeck = 0.01f;  // Across; what has shrunk to this is gone.
+    constexpr float kSpeck = 0.01f;  // From its middle to a corner: what has shrunk to this is gone.
     if (drawn.low.x > drawn.high.x || drawn.Radius() < kSpeck) return {};
     render::Bounds seen;
     for (const float x : {drawn.low.x, drawn.high.x}) {
