@@ -28,6 +28,7 @@ public:
     GameStatus GetStatus() const { return status_; }
     bool IsStatusEqualsTo(GameStatus status) const { return status_ == status; }
     std::string_view StatusName() const override { return EnumName(status_); }
+    Ref<Object> SeatObject(int seat) const override { return Players[seat - 1]->object(); }
 
     virtual void SetStatusTo(GameStatus status) {
         status_ = status;

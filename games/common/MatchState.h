@@ -17,6 +17,8 @@ public:
     // The name of the game's current GameStatus.
     virtual std::string_view StatusName() const = 0;
     bool IsDecided() const { return decided_; }
+    // What stands for a seat's player in the world, counted from 1: what its celebration shows of a winner.
+    virtual Ref<Object> SeatObject(int seat) const = 0;
 
 protected:
     // A match is decided once: this returns false, and raises nothing, when it has been decided before.

@@ -17,17 +17,34 @@ std::vector<int> BuiltGames() {
     return games;
 }
 
+// A winner may leave the screen for a moment, as when the camera swings round to it or it wraps across an edge.
+constexpr float kMomentOutOfSight = 0.5f;
+
 class EveryGame : public testing::TestWithParam<int>, private FirstDay {
 protected:
-    static MatchResult ExpectMatchToEnd(int players) {
-        const MatchResult match = Rehearse({}, {.game = GetParam(), .players = players});
+    static MatchResult ExpectMatchToEnd(int players, std::uint64_t seed = 1) {
+        const MatchResult match = Rehearse({.seed = seed}, {.game = GetParam(), .players = players});
         EXPECT_TRUE(match.ended);
         EXPECT_EQ(match.errors, 0);
         EXPECT_TRUE(match.winners) << "neither a winner nor a draw was announced";
         for (const int seat : match.winners.value_or(std::vector<int>{})) {
             EXPECT_TRUE(seat >= 1 && seat <= players) << "seat " << seat << " won";
         }
+        ExpectWinnerInSight(match);
         return match;
+    }
+
+    // From the decision to the end panel, frame by frame.
+    static void ExpectWinnerInSight(const MatchResult& match) {
+        if (match.winners.value_or(std::vector<int>{}).empty()) return;
+        EXPECT_TRUE(std::any_of(match.moments.begin(), match.moments.end(), [](const Moment& moment) {
+            return !moment.winnersSeen.empty();
+        })) << "the winner was never seen";
+        const std::optional<OutOfSight> out = WinnerOutOfSight(match.moments);
+        if (!out) return;
+        EXPECT_LE(out->to - out->from, kMomentOutOfSight)
+            << "a winner was out of sight from " << out->from << " s to " << out->to << " s, first at "
+            << fmt::format("({:.2f}, {:.2f})", out->seen.front().x, out->seen.front().y) << " on the viewport";
     }
 };
 
@@ -42,6 +59,16 @@ TEST_P(EveryGame, EndsForThree) {
 
 TEST_P(EveryGame, EndsForFour) {
     ExpectMatchToEnd(4);
+}
+
+// Where a winner ends up depends on how the match went, so two more of them for each count.
+TEST_P(EveryGame, KeepsTheWinnerInSightWhateverTheMatch) {
+    for (const std::uint64_t seed : {2, 3}) {
+        for (const int players : {2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << players << " players, seed " << seed);
+            ExpectMatchToEnd(players, seed);
+        }
+    }
 }
 
 TEST_P(EveryGame, SurvivesTheMonkey) {

@@ -38,6 +38,15 @@ void Match(const Arguments& arguments) {
     if (arguments.favour > 0) plan.favoured = arguments.favour - 1;
     const MatchResult result = arguments.shots.empty() ? PlayMatch(arguments.settings, plan)
                                                        : PlayMatchWithShots(arguments.settings, plan, arguments.shots);
+    const auto decision = std::find_if(result.moments.begin(), result.moments.end(), std::mem_fn(&Moment::isDecided));
+    const Json decided = decision == result.moments.end() ? Json() : Json(Hundredths(decision->seconds));
+    // Null while every winner stays in sight; else the longest stretch out of it, and where it began.
+    Json outOfSight;
+    if (const std::optional<OutOfSight> out = WinnerOutOfSight(result.moments)) {
+        Json seen = Json::array();
+        for (const Vec2& middle : out->seen) seen.push_back({Hundredths(middle.x), Hundredths(middle.y)});
+        outOfSight = {{"from", Hundredths(out->from)}, {"to", Hundredths(out->to)}, {"viewports", seen}};
+    }
     PrintLine({{"game", plan.game},
                {"players", plan.players},
                {"seed", arguments.settings.seed},
@@ -45,6 +54,8 @@ void Match(const Arguments& arguments) {
                {"winners", result.winners.value_or(std::vector<int>{})},
                {"seconds", Hundredths(result.seconds)},
                {"hash", fmt::format("{:016x}", result.hash)},
+               {"decided", decided},
+               {"winner_out_of_sight", outOfSight},
                {"errors", log::ErrorCount()}});
     if (!result.ended) throw std::runtime_error("the match did not end");
     if (!result.winners) throw std::runtime_error("the game announced neither a winner nor a draw");

@@ -13,6 +13,11 @@ bool IsPlaying() {
     return GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play);
 }
 
+// Once the match is decided the winner is the only ship left, and it drifts on through its celebration.
+bool IsCelebrating() {
+    return GameManager::Instance()->IsStatusEqualsTo(GameStatus::End);
+}
+
 }  // namespace
 
 void PlayerMovementController::OnStart() {
@@ -78,6 +83,8 @@ void PlayerMovementController::OnPhysicsStep() {
     movement = 0;
     rotation = 0;
     body->SetAngularVelocity(kZero);
+    // The screen wrap goes on for it, or it would drift out of sight for good.
+    if (IsCelebrating()) Teleport();
 }
 
 void PlayerMovementController::Teleport() {

@@ -6,6 +6,7 @@
 #include "games/table/Connect/ColliderColumn.h"
 #include "games/table/Connect/GUIController.h"
 #include "games/table/Connect/PlayerController.h"
+#include "games/table/Connect/Puck.h"
 #include "games/table/Connect/SoundController.h"
 
 namespace kb::Connect {
@@ -60,6 +61,14 @@ void GameManager::EndInADraw() {
 
 void GameManager::DeactivatePlayers() {
     DeactivateAndShrinkPlayers();
+}
+
+Ref<Object> GameManager::SeatObject(int seat) const {
+    if (board && !board->matches.empty()) {
+        const Puck& newest = *board->matches.back();
+        if (GetChipOwnerPlayer(newest.type) == Players[seat - 1]) return newest.object();
+    }
+    return table::TurnGameManager<Game>::SeatObject(seat);
 }
 
 }  // namespace kb::Connect

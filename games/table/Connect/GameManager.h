@@ -26,6 +26,8 @@ public:
     void PlayConfettiFX(bool play);
     // Ends the match without a winner, unless it has been decided already.
     void EndInADraw();
+    // The celebration shows a winner only by its line, whose newest puck stands for it.
+    Ref<Object> SeatObject(int seat) const override;
 
 protected:
     void OnStart() override;

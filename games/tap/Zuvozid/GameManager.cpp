@@ -145,7 +145,9 @@ void GameManager::Celebrate(PlayerController& pc) {
     pc.ToggleWinAnim(true);
     pc.TurnToCamera();
     tween::CameraSize(*cam, kWinnerCameraSize, 0.5f);
-    tween::Move(cam->transform(), pc.transform().Position() + kWinnerCameraOffset, 0.5f);
+    Vec3 offset = kWinnerCameraOffset;
+    if (pc.transform().Up().y < 0) offset.y = -offset.y;
+    tween::Move(cam->transform(), pc.transform().Position() + offset, 0.5f);
     PlayConfettiFX(1);
     pc.SetStatusTo(PlayerStatus::Win);
 }

@@ -18,6 +18,7 @@ public:
 
     static constexpr float kRaceCameraSize = 50;
     static constexpr float kWinnerCameraSize = 15;
+    // From an upright winner's feet; from one that hangs upside down under its road, the height goes down instead.
     static constexpr Vec3 kWinnerCameraOffset{0, 7.5f, 10};
 
     Ref<LevelController> level;

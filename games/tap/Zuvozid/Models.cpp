@@ -7,6 +7,7 @@
 #include "art/scenery/Colors.h"
 #include "art/scenery/Sky.h"
 #include "engine/physics/Collider.h"
+#include "games/tap/Zuvozid/GameManager.h"
 #include "games/tap/Zuvozid/Level.h"
 #include "games/tap/Zuvozid/Markers.h"
 #include "games/tap/Zuvozid/Obstacle.h"
@@ -59,8 +60,9 @@ void AddMarker(Object& stage, std::string name, int layer, float from, float to)
     marker.Add<BoxCollider>({.size = {from - to, 6, 2}}).AsTrigger();
 }
 
-// A checkered arch across every lane. Hidden with its trigger in the stages before the last.
-constexpr float kArchFront = kRoadDepth / 2 + 1;
+// A checkered arch across every lane. Hidden with its trigger in the stages before the last. Its front posts stand
+// where the camera stands to celebrate a winner in the front lane, so that they never cross it.
+constexpr float kArchFront = GameManager::kWinnerCameraOffset.z;
 const float kArchBack = LaneZ(kSeatCount - 1) - kArchFront;
 
 MeshPtr ArchMesh() {

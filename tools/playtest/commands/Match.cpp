@@ -32,6 +32,18 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325u;
 };
 
+bool IsBeyondAnEdge(Vec2 viewport) {
+    return viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
+}
+
+std::vector<Vec2> WinnersSeen(const Driver& driver) {
+    std::vector<Vec2> seen;
+    for (const int seat : driver.Winners().value_or(std::vector<int>{})) {
+        if (const std::optional<render::Bounds> box = WhereSeatIsSeen(seat)) seen.emplace_back(box->Centre());
+    }
+    return seen;
+}
+
 // From the open pop-up on. `afterFrame` is called for each frame of the match.
 MatchResult Play(Driver& driver, const MatchPlan& plan, const std::function<void()>& afterFrame) {
     driver.ChoosePlayers(plan.game, plan.players);
@@ -48,7 +60,8 @@ MatchResult Play(Driver& driver, const MatchPlan& plan, const std::function<void
         result.moments.push_back({.seconds = driver.SceneSeconds(),
                                   .isPlay = !driver.Winners() && Status() == "Play",
                                   .isDecided = driver.Winners().has_value(),
-                                  .sounds = static_cast<int>(driver.TakeSounds().size())});
+                                  .sounds = static_cast<int>(driver.TakeSounds().size()),
+                                  .winnersSeen = WinnersSeen(driver)});
         result.ended = driver.IsOver();
         if (afterFrame) afterFrame();
     }
@@ -142,6 +155,24 @@ MatchResult PlayMatchWithShots(const DriverSettings& settings, const MatchPlan& 
     }
     result.errors = driver.Errors();
     return result;
+}
+
+std::optional<OutOfSight> WinnerOutOfSight(const std::vector<Moment>& moments) {
+    const auto isOut = [](const Moment& moment) {
+        return std::any_of(moment.winnersSeen.begin(), moment.winnersSeen.end(), IsBeyondAnEdge);
+    };
+    std::optional<OutOfSight> longest;
+    for (auto begin = moments.begin(); begin != moments.end();) {
+        begin = std::find_if(begin, moments.end(), isOut);
+        if (begin == moments.end()) break;
+        const auto end = std::find_if_not(begin, moments.end(), isOut);
+        const OutOfSight stretch{.from = begin->seconds,
+                                 .to = (end == moments.end() ? moments.back() : *end).seconds,
+                                 .seen = begin->winnersSeen};
+        if (!longest || stretch.to - stretch.from > longest->to - longest->from) longest = stretch;
+        begin = end;
+    }
+    return longest;
 }
 
 float BusiestTime(const std::vector<Moment>& moments, float from, float to, float stretch) {

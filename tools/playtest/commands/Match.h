@@ -15,7 +15,8 @@ struct Moment {
     float seconds = 0;
     bool isPlay = false;  // The status is Play, and nobody has won yet.
     bool isDecided = false;
-    int sounds = 0;  // That began in it: the best sign of action that all games share.
+    int sounds = 0;                 // That began in it: the best sign of action that all games share.
+    std::vector<Vec2> winnersSeen;  // Once decided: the middle of each winner that is drawn, on the viewport.
 };
 
 struct MatchResult {
@@ -33,6 +34,16 @@ MatchResult PlayMatch(const DriverSettings& settings, const MatchPlan& plan);
 MatchResult PlayMatchWithShots(const DriverSettings& settings, const MatchPlan& plan, const std::string& directory);
 // The same match, with no trace left in the store.
 MatchResult Rehearse(DriverSettings settings, const MatchPlan& plan);
+
+// A stretch of a match in which a winner is drawn with its middle beyond an edge of the screen.
+struct OutOfSight {
+    float from = 0;
+    float to = 0;            // When every winner is in sight again, or the match ends.
+    std::vector<Vec2> seen;  // The winners' middles on the viewport as it began.
+};
+
+// The longest such stretch; empty if there is none.
+std::optional<OutOfSight> WinnerOutOfSight(const std::vector<Moment>& moments);
 
 // The end of the stretch of play, so many seconds long, in which most happens, between two times.
 float BusiestTime(const std::vector<Moment>& moments, float from, float to, float stretch);

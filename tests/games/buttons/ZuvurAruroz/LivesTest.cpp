@@ -166,6 +166,20 @@ TEST_F(Scuffle, TwoShipsThatTouchAreEachThrownBackAlongTheirOwnHeading) {
     EXPECT_TRUE(Physics(0).clashSmoke->IsEmitting());
 }
 
+// It drifts on through its celebration, and the screen wraps it as in play.
+TEST_F(Scuffle, TheWinnerDriftingOffAnEdgeAfterTheDecisionComesBackOnTheOtherSide) {
+    Start(2);
+    Manager().Scores[1] = 1;
+    Hit(1);
+    ASSERT_TRUE(RunUntil([] { return Status() == "End"; }, 2));
+    const TeleportPoints& points = *Drive(0).points;
+    Ship(0).transform().SetPosition({0, 0, points.TOP->Position().z - 0.5f});
+    Drive(0).body->SetVelocity({0, 0, 6});
+    ASSERT_TRUE(RunUntilOver(6));
+    EXPECT_GT(At(0).z, points.BOTTOM->Position().z);
+    EXPECT_LT(At(0).z, 0) << "it came back at the bottom";
+}
+
 TEST_F(Scuffle, TheWinnerTurnsAndFiresTwoVolleysBeforeTheEndPanel) {
     Start(2);
     Manager().Scores[1] = 1;

@@ -50,6 +50,27 @@ TEST_F(RaceMatch, ARunnerLeftBehindTheScreenIsOutAndTheLastOneLeftWinsOnce) {
     EXPECT_EQ(TimesHeard("cheer"), 1);
 }
 
+TEST_F(RaceMatch, TheCelebrationFramesTheWinnerWholeInTheMiddleOnEitherSideOfItsRoad) {
+    for (const bool upsideDown : {false, true}) {
+        SCOPED_TRACE(upsideDown ? "upside down" : "upright");
+        Start(2);
+        ClearObstacles();
+        if (upsideDown) TapQuarter(0);
+        RunFor(0.3f);
+        ASSERT_EQ(IsUpsideDown(0), upsideDown);
+        Manager().EliminateThePlayer(Manager().Players[1]);
+        RunFor(1);
+        ASSERT_TRUE(Winners().has_value());
+        const std::optional<render::Bounds> seen = playtest::WhereSeatIsSeen(1);
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_NEAR(seen->Centre().x, 0.5f, 0.1f);
+        EXPECT_NEAR(seen->Centre().y, 0.5f, 0.1f);
+        EXPECT_GT(seen->low.y, 0);
+        EXPECT_LT(seen->high.y, 1);
+        ASSERT_TRUE(ReturnToMenu());
+    }
+}
+
 TEST_F(RaceMatch, TheCameraFollowsTheFirstRunnerAheadOfTheFirstStillInTheRace) {
     Start(4);
     ClearObstacles();
