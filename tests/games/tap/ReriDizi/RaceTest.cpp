@@ -45,20 +45,7 @@ TEST_F(Race, PausingStopsTheEnginesAndHalvesTheMusic) {
 
 TEST_F(Race, TheMenuButtonStaysThroughThePauseAndTheEnd) {
     Start(2);
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    Tap("MenuButton");
-    EXPECT_EQ(Status(), "Pause");
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    Tap("MenuButton");
-    EXPECT_EQ(Status(), "Play");
-    PlaceOnLine(0);
-    ASSERT_TRUE(RunUntil([this] { return Winners().has_value(); }, 1));
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    ASSERT_TRUE(RunUntilOver(10));
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    // Over the end panel it changes nothing.
-    Tap("MenuButton");
-    EXPECT_EQ(Status(), "End");
+    ExpectTheMenuButtonToStayToTheEnd([this] { PlaceOnLine(0); });
     EXPECT_TRUE(ShowsText("Boat Race"));
 }
 

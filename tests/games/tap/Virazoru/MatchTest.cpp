@@ -38,19 +38,7 @@ TEST_F(Match, TheMenuButtonStaysThroughTheCountdownThePauseAndTheEnd) {
     ASSERT_TRUE(RunUntil([] { return Status() == "CountDown"; }, 1));
     EXPECT_TRUE(ShowsButton("MenuButton"));
     RunUntilPlay();
-    Tap("MenuButton");
-    EXPECT_EQ(Status(), "Pause");
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    Tap("MenuButton");
-    EXPECT_EQ(Status(), "Play");
-    DropBallOnField(1);
-    ASSERT_TRUE(RunUntil([this] { return Winners().has_value(); }, 1));
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    ASSERT_TRUE(RunUntilOver(10));
-    EXPECT_TRUE(ShowsButton("MenuButton"));
-    // Over the end panel it changes nothing.
-    Tap("MenuButton");
-    EXPECT_EQ(Status(), "End");
+    ExpectTheMenuButtonToStayToTheEnd([this] { DropBallOnField(1); });
     EXPECT_TRUE(ShowsText("Bomb Bounce"));
 }
 
