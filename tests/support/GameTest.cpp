@@ -28,6 +28,22 @@ bool GameTest::ShowsText(std::string_view text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+void GameTest::ExpectTheMenuButtonToStayToTheEnd(const std::function<void()>& decide) {
+    EXPECT_TRUE(ShowsButton("MenuButton"));
+    Tap("MenuButton");
+    EXPECT_EQ(Status(), "Pause");
+    EXPECT_TRUE(ShowsButton("MenuButton"));
+    Tap("MenuButton");
+    EXPECT_EQ(Status(), "Play");
+    decide();
+    ASSERT_TRUE(RunUntil([this] { return Winners().has_value(); }, 1));
+    EXPECT_TRUE(ShowsButton("MenuButton"));
+    ASSERT_TRUE(RunUntilOver(10));
+    EXPECT_TRUE(ShowsButton("MenuButton"));
+    Tap("MenuButton");
+    EXPECT_EQ(Status(), "End");
+}
+
 int GameTest::TimesHeard(std::string_view clip) const {
     const auto isClip = [&](const playtest::HeardSound& sound) { return sound.clip == clip; };
     return static_cast<int>(std::count_if(Sounds().begin(), Sounds().end(), isClip));

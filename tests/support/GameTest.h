@@ -41,6 +41,10 @@ protected:
 
     void ExpectErrors(int count) { expectedErrors_ += count; }
 
+    // For a game that never hides its menu button, from the middle of play: the button pauses and resumes, and it
+    // stays while `decide` ends the match and over the end panel, where it changes nothing.
+    void ExpectTheMenuButtonToStayToTheEnd(const std::function<void()>& decide);
+
 private:
     int expectedErrors_ = 0;
 };

@@ -18,7 +18,12 @@ void Chicken::OnStart() {
 }
 
 void Chicken::OnFrame() {
-    if (!GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play)) return;
+    const GameManager& manager = *GameManager::Instance();
+    if (manager.IsStatusEqualsTo(GameStatus::End)) {
+        StandStill();
+        return;
+    }
+    if (!manager.IsStatusEqualsTo(GameStatus::Play)) return;
     if (state != ChickenState::onMove) {
         isCaptured = false;
         pfx->Stop();
@@ -32,6 +37,12 @@ void Chicken::OnFrame() {
     if (lastAnim > 1 || isRunningAway) return;
     body->MovePosition(transform().Position() + Normalized(direction) * time::Delta() * moveSpeed);
     ClampToBorders();
+}
+
+// In every frame, since a chick that lands in a pen after the end still meets its fence and picks again.
+void Chicken::StandStill() {
+    for (const std::string& flag : ChickAnims::anims) anim->SetBool(flag, false);
+    pfx->Stop();
 }
 
 void Chicken::ChickenMovement(Vec3 dir) {
@@ -56,8 +67,9 @@ void Chicken::ChickenMovement(Vec3 dir) {
                                 ChickAnims::anims.begin());
 }
 
+// Once the match is over it stays where it stands, even beside a player.
 void Chicken::Run(Vec3 away) {
-    if (!body) return;
+    if (!body || GameManager::Instance()->IsStatusEqualsTo(GameStatus::End)) return;
     body->MoveRotation(LookRotation(away, kUp, transform().Rotation()));
     isRunningAway = true;
     body->MovePosition(transform().Position() + Normalized(away) * time::Delta() * kFleeSpeed);

@@ -47,6 +47,8 @@ protected:
     void OnFrame() override;
 
 private:
+    // Once the match is over: no walking, no dust, the idle pose.
+    void StandStill();
     Vec3 TurnBackHeading() const;
     void ClampToBorders();
 };

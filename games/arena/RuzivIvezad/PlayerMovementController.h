@@ -17,7 +17,9 @@ public:
         Steering::PlayerMove(context);
     }
     void Move() override;
-    // For the winner, who is walked into the bus.
+    // For the winner, who is walked into the bus: it has stood still since it won, and walks, steps and all, until
+    // StopMovement.
+    void WalkTowards(Vec3 point) { direction = Flat(point - transform().Position()); }
     void StopMovement();
 };
 

@@ -131,6 +131,7 @@ Routine PlayerPhysicsController::WinRoutine(Ref<Object> door, Ref<Object> buss) 
     co_await Seconds(0.5f);
 
     tween::Move(transform(), door->Position(), 1);
+    playerController->pMovement->WalkTowards(door->Position());
     tween::Scale(transform(), 0.0f, 0.5f);
     Bus& theBus = *buss->Get<Bus>();
     theBus.BusDoorClose();

@@ -16,17 +16,22 @@ void Spawner::OnStart() {
     spawnTimeCounter2 = 2;
 }
 
+// The first timer is wound up with the interval that its own ball may just have shortened.
 void Spawner::OnFrame() {
     if (!GameManager::Instance()->IsStatusEqualsTo(GameStatus::Play)) return;
-    RunTimer(spawnTimeCounter, spawnTimeDecreaser);
-    RunTimer(spawnTimeCounter2, spawnTimeConstant2);
+    if (RunsOut(spawnTimeCounter)) {
+        SpawnBall();
+        spawnTimeCounter = spawnTimeDecreaser;
+    }
+    if (RunsOut(spawnTimeCounter2)) {
+        SpawnBall();
+        spawnTimeCounter2 = spawnTimeConstant2;
+    }
 }
 
-void Spawner::RunTimer(float& counter, float interval) {
+bool Spawner::RunsOut(float& counter) {
     counter -= time::Delta();
-    if (counter > 0.05f) return;
-    SpawnBall();
-    counter = interval;
+    return counter <= 0.05f;
 }
 
 void Spawner::SpawnBall() {

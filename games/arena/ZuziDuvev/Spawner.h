@@ -30,8 +30,8 @@ protected:
     void OnFrame() override;
 
 private:
-    // Counts a timer down, and drops a ball and winds it up again when it has run out.
-    void RunTimer(float& counter, float interval);
+    // Counts a timer down; true when it has run out.
+    static bool RunsOut(float& counter);
 };
 
 }  // namespace kb::ZuziDuvev

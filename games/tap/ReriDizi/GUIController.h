@@ -24,6 +24,8 @@ protected:
     void OnStart() override;
     void OnPaused() override;
     void OnResumed() override;
+    // The menu button stays whatever the state.
+    void StateChanged(GameStatus /*status*/) override {}
     void startGameOverSequence(Ref<PlayerController> winner) override;
     Routine GameOverRoutine(Ref<PlayerController> winner) override { return FinishCheerSequence(winner); }
 

@@ -27,6 +27,8 @@ protected:
     void OnDestroy() override;
     void StartSequence() override;
     void OnResumed() override;
+    // The menu button stays whatever the state.
+    void StateChanged(GameStatus /*status*/) override {}
     void Restart() override;
     void PlayTick() override;
     void BeginMatch(int nrPlayers) override;

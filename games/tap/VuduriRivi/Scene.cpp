@@ -158,9 +158,10 @@ void AddPlanet(Scene& scene) {
 void AddBelts(Scene& scene) {
     LevelController& level = scene.Add("LevelController").Add<LevelController>();
     level.belts = kBelts;
-    // Three rocks for every two mines: a rocket that never waits seldom gets through.
+    // Three rocks for every two mines: a rocket that never waits seldom gets through, and one that waits for its
+    // gaps is not kept waiting long.
     for (int kind = 0; kind < kMeteorKinds; ++kind) level.meteorList.push_back(Meteor(kind));
-    level.meteorList.insert(level.meteorList.end(), 3, Mine());
+    level.meteorList.insert(level.meteorList.end(), 2, Mine());
     std::vector<float> radii;
     for (const Belt& belt : kBelts) radii.push_back(belt.distance);
     AddOrbitTracks(scene, radii);

@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "core/GameSettings.h"
+#include "engine/base/EnumName.h"
 #include "engine/render/Camera.h"
 #include "tests/games/arena/RozavEdova/CoopScoop.h"
 
@@ -103,6 +104,47 @@ TEST_F(CoopScoopMatch, TheFullestCoopWinsAndATieOnTopIsADraw) {
             EXPECT_FALSE(Player(match.winners[0] - 1).ScoreAnimator().GetBool("scoreEfekt"));
         }
         ASSERT_TRUE(ReturnToMenu());
+    }
+}
+
+TEST_F(CoopScoopMatch, OnceItIsOverEveryCharacterAndEveryChickStandsStillAndSilent) {
+    Start(4);
+    // Two players walk and keep their thumbs on the sticks; a few chicks wander.
+    fingers().Steer(1, {1, 0});
+    fingers().Steer(2, {-1, 0});
+    const std::vector<Ref<Chicken>> chicks = Chicks();
+    for (int which = 0; which < 3; ++which) {
+        Chicken& chick = PutChick({-4, 0, -3.0f + 3 * which}, which);
+        for (const std::string& flag : ChickAnims::anims) chick.anim->SetBool(flag, flag == ChickAnims::walk);
+        chick.lastAnim = 0;
+        chick.direction = kRight;
+        chick.moveSpeed = chick.walkSpeed;
+    }
+    RunFor(0.5f);
+    ASSERT_EQ(Player(1).anim->CurrentState().name, "Walking");
+    ASSERT_EQ(chicks[0]->anim->CurrentState().name, "Walk");
+
+    EndWith({2, 2, 1, 0}, 1);
+    ASSERT_EQ(Winners(), std::optional<std::vector<int>>(std::vector<int>{}));
+    RunFor(0.5f);
+    TakeSounds();
+    PerSeat<Vec3> standing;
+    for (int seat = 0; seat < kSeatCount; ++seat) standing[seat] = PositionOf(seat);
+    std::vector<Vec3> sitting;
+    for (const Ref<Chicken>& chick : chicks) sitting.push_back(chick->transform().Position());
+    RunFor(3);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+        EXPECT_EQ(Player(seat).anim->CurrentState().name, "Idle");
+        EXPECT_EQ(PositionOf(seat), standing[seat]);
+        EXPECT_EQ(TimesHeard(EnumName(Player(seat).stepClip)), 0);
+        EXPECT_FALSE(Physics(seat).FootDustPFX->IsSwitchedOn());
+    }
+    for (std::size_t which = 0; which < chicks.size(); ++which) {
+        SCOPED_TRACE(testing::Message() << "chick " << which);
+        EXPECT_EQ(chicks[which]->anim->CurrentState().name, "Peck");
+        EXPECT_EQ(chicks[which]->transform().Position(), sitting[which]);
+        EXPECT_FALSE(chicks[which]->pfx->IsEmitting());
     }
 }
 

@@ -44,6 +44,28 @@ TEST_F(Crossing, TheFirstOnTheBusWinsAndTheEndPanelComesWhenTheBusHasGone) {
     EXPECT_FLOAT_EQ(Effects(), 0);
 }
 
+TEST_F(Crossing, TheWinnerStandsToCheerAndWalksIntoTheBusWhileTheOtherStandsStill) {
+    Start(2);
+    Calm();
+    const Vec3 door = TheBus().transform().Position() - Vec3{0, 0, 3};
+    Player(0).transform().SetPosition(door - Vec3{0, 0, 2});
+    Player(1).transform().SetPosition(door + Vec3{6, 0, -3});
+    // Both keep their thumbs on the sticks.
+    fingers().Steer(0, {0, 1});
+    fingers().Steer(1, {1, 0});
+    ASSERT_TRUE(RunUntil([] { return Manager().IsDecided(); }, 2));
+    const auto stateOf = [](int seat) { return Player(seat).anim->CurrentState().name; };
+    RunFor(0.5f);
+    EXPECT_EQ(stateOf(0), "Win");
+    EXPECT_EQ(stateOf(1), "Lose");
+    const Vec3 loser = Player(1).transform().Position();
+    RunFor(2.8f);
+    EXPECT_EQ(stateOf(0), "Idle");
+    RunFor(0.5f);
+    EXPECT_EQ(stateOf(0), "Walking");
+    EXPECT_EQ(Player(1).transform().Position(), loser);
+}
+
 TEST_F(Crossing, AKnockedOutPlayerOnTheBusDoesNotWin) {
     Start(2);
     Calm();

@@ -1,4 +1,5 @@
 #include "core/BorderPoints.h"
+#include "engine/base/Time.h"
 #include "tests/games/arena/ZuziDuvev/SnowFight.h"
 
 namespace kb::ZuziDuvev {
@@ -15,6 +16,25 @@ TEST_F(SnowBalls, TheFirstDropsAtOnceAndTheSecondStreamTwoSecondsLater) {
     EXPECT_NEAR(drops[0].time, fight[0].time, 0.04f);
     // A timer goes off within 0.05 s of running out, at the frame that takes it there.
     EXPECT_NEAR(drops[1].time - drops[0].time, 2, 0.05f + 1 / 30.0f);
+}
+
+// The third ball shortens the first stream's interval, and the ball that stream drops next comes that much sooner.
+TEST_F(SnowBalls, TheFirstSixBallsDropOnTime) {
+    Launch(7, 4);
+    RunFor(10.5f);
+    const std::vector<playtest::HeardSound> drops = Heard("snowballSpawn");
+    ASSERT_GE(drops.size(), 6u);
+    struct Gap {
+        int from, to;  // Balls, from 1.
+        float seconds;
+    };
+    // The first stream drops balls 1, 3 and 5, the second 2, 4 and 6.
+    for (const Gap gap : {Gap{1, 3, 4}, Gap{3, 5, 3.75f}, Gap{2, 4, 4}, Gap{4, 6, 4}, Gap{5, 6, 2.25f}}) {
+        SCOPED_TRACE(testing::Message() << "from ball " << gap.from << " to ball " << gap.to);
+        const float seconds = drops[gap.to - 1].time - drops[gap.from - 1].time;
+        // A timer goes off within 0.05 s of running out, at the frame that takes it there.
+        EXPECT_NEAR(seconds, gap.seconds, 0.05f + time::TargetFrameDuration());
+    }
 }
 
 TEST_F(SnowBalls, TheFirstStreamQuickensWithEveryThirdBallDownToAQuarterOfASecond) {

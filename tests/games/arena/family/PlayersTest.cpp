@@ -52,5 +52,24 @@ TEST_F(ArenaPlayers, ARespawnDuringAPauseWaitsForTheResume) {
     EXPECT_EQ(manager->GetStatus(), GameStatus::Play);
 }
 
+// The steps stop with the match; a character must not go on walking on the spot, with its footsteps and its dust.
+TEST_F(ArenaPlayers, WhenTheMatchIsDecidedTheWalkersStandIdleAndSilent) {
+    for (int seat = 0; seat < kSeatCount; ++seat) fingers.Steer(seat, {seat % 2 ? 1.0f : -1.0f, 0});
+    Step(0.5f);
+    for (int seat = 0; seat < 3; ++seat) manager->EliminateThePlayer(players[seat]);
+    ASSERT_TRUE(manager->IsDecided());
+    Step(0.2f);
+    PerSeat<int> footsteps;
+    for (int seat = 0; seat < kSeatCount; ++seat) footsteps[seat] = players[seat]->footsteps;
+    Step(1);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+        EXPECT_EQ(AnimatorOf(seat).CurrentState().name, seat == 3 ? "Win" : "Idle");
+        EXPECT_FALSE(players[seat]->pMovement->IsMoving());
+        EXPECT_EQ(players[seat]->footsteps, footsteps[seat]);
+        EXPECT_FALSE(players[seat]->pPhysics->FootDustPFX->IsSwitchedOn());
+    }
+}
+
 }  // namespace
 }  // namespace kb::Yard

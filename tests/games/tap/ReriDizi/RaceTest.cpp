@@ -43,6 +43,12 @@ TEST_F(Race, PausingStopsTheEnginesAndHalvesTheMusic) {
     EXPECT_EQ(Heard("fight").size(), 1u);
 }
 
+TEST_F(Race, TheMenuButtonStaysThroughThePauseAndTheEnd) {
+    Start(2);
+    ExpectTheMenuButtonToStayToTheEnd([this] { PlaceOnLine(0); });
+    EXPECT_TRUE(ShowsText("Boat Race"));
+}
+
 struct Finish {
     int players;
     int winner;

@@ -33,6 +33,15 @@ TEST_F(Match, CountsDownAndSetsOutTheChosenTanksTheirFieldsAndWalls) {
     }
 }
 
+TEST_F(Match, TheMenuButtonStaysThroughTheCountdownThePauseAndTheEnd) {
+    Launch(20, 2);
+    ASSERT_TRUE(RunUntil([] { return Status() == "CountDown"; }, 1));
+    EXPECT_TRUE(ShowsButton("MenuButton"));
+    RunUntilPlay();
+    ExpectTheMenuButtonToStayToTheEnd([this] { DropBallOnField(1); });
+    EXPECT_TRUE(ShowsText("Bomb Bounce"));
+}
+
 struct Blast {
     int players;
     int field;
