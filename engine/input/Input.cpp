@@ -20,6 +20,7 @@ struct Devices {
     std::set<std::string, std::less<>> keysDown;
     std::vector<KeyChange> keyChanges;
     bool hasSeenTouch = false;
+    bool isTouchScreen = false;
 };
 
 Devices devices;
@@ -59,6 +60,14 @@ float Axis(std::string_view name) {
 
 bool HasSeenTouch() {
     return devices.hasSeenTouch;
+}
+
+bool PlaysByTouch() {
+    return devices.hasSeenTouch || devices.isTouchScreen;
+}
+
+void ReportTouchScreen() {
+    devices.isTouchScreen = true;
 }
 
 void PointerDown(std::int64_t pointer, Vec2 position, PointerKind kind) {

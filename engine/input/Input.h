@@ -33,8 +33,11 @@ const std::vector<Touch>& AllTouches();
 bool IsKeyDown(std::string_view key);
 // "Horizontal" and "Vertical": W A S D or the arrows, from -1 to 1.
 float Axis(std::string_view name);
-// Whether this run has seen a real finger, after which the controls hide their key caps.
+// Whether this run has seen a real finger.
 bool HasSeenTouch();
+// Whether the players play by touch: a finger has been seen, or the platform has said that the device's own pointer
+// is one. Then what is shown for the keys gives way to what is shown for fingers.
+bool PlaysByTouch();
 
 // For the platform. What is told here takes effect in the next frame.
 // `pointer` is the platform's own name for a finger, and positions are screen points.
@@ -44,6 +47,8 @@ void PointerMove(std::int64_t pointer, Vec2 position);
 void PointerUp(std::int64_t pointer);
 void PointerCancel(std::int64_t pointer);
 void KeyChanged(std::string_view key, bool down);
+// A phone or a tablet, played by touch from the start, before its first finger.
+void ReportTouchScreen();
 // Cancels every finger and releases every key.
 void FocusLost();
 
