@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "core/BorderPoints.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Layout.h"
+#include "games/arena/family/Steering.h"
 #include "tests/support/GameTest.h"
 
 namespace kb {
@@ -156,6 +160,93 @@ INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(kHandheld), [](const auto&
     std::erase(name, ' ');
     return name;
 });
+
+// Every shape that the picture takes, the phone's and its longer cousin's among them.
+constexpr struct Shape {
+    const char* name;
+    glm::ivec2 pixels;
+} kShapes[] = {
+    {"4:3", {1024, 768}},          {"16:9", {1280, 720}}, {"844 x 390", {844, 390}},
+    {"2340 x 1080", {2340, 1080}}, {"21:9", {1260, 540}},
+};
+
+// How far a character reaches beyond the edges of the screen, in shares of the screen: 0 when it is whole on screen.
+float Overhang(const Object& character) {
+    const Camera& camera = *Camera::Main();
+    float overhang = 0;
+    for (const Ref<MeshRenderer>& renderer : character.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Mat4& toWorld = renderer->transform().WorldMatrix();
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            const Vec2 seen = camera.WorldToViewport(Vec3(toWorld * Vec4(vertex.position, 1)));
+            overhang = std::max({overhang, -seen.x, -seen.y, seen.x - 1, seen.y - 1});
+        }
+    }
+    return overhang;
+}
+
+class Characters : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    // The seats that play, each where the match has put it.
+    std::vector<Ref<Object>> Seats() const {
+        std::vector<Ref<Object>> seats;
+        for (const Ref<Object>& seat : scene().FindByName("Players")->Children()) {
+            if (seat->IsActive()) seats.push_back(seat);
+        }
+        return seats;
+    }
+
+    void ExpectWhole(const Object& character, std::string_view shape, std::string_view where) {
+        EXPECT_LE(Overhang(character), 0) << character.name << " at " << where << " on " << shape;
+    }
+
+    // At the corners and the middles of the edges that the character is kept within.
+    void ExpectWholeAlongBorders(Object& character, const BorderPoints& borders, std::string_view shape) {
+        const Vec3 start = character.Position();
+        const Vec3 middle = (borders.LEFT + borders.RIGHT + borders.TOP + borders.BOTTOM) / 4.0f;
+        for (const float x : {borders.LEFT.x, middle.x, borders.RIGHT.x}) {
+            for (const float z : {borders.BOTTOM.z, middle.z, borders.TOP.z}) {
+                character.SetPosition({x, start.y, z});
+                ExpectWhole(character, shape, fmt::format("({}, {})", x, z));
+            }
+        }
+        character.SetPosition(start);
+    }
+};
+
+// Where the match puts them, and wherever a game that steers them within borders lets them walk: however the
+// screen is shaped, each character is seen whole.
+TEST_P(Characters, StayWholeOnScreenWhereverTheyMayGo) {
+    for (const Shape& shape : kShapes) {
+        Resize(shape.pixels);
+        Launch(GetParam(), 4);
+        RunFor(4);
+        // A game that asks again on a panel of its own starts from there.
+        if (ShowsButton("Players4")) {
+            Tap("Players4");
+            RunFor(4);
+        }
+        const std::vector<Ref<Object>> seats = Seats();
+        ASSERT_FALSE(seats.empty());
+        for (const Ref<Object>& seat : seats) {
+            ExpectWhole(*seat, shape.name, "the start");
+            if (const Ref<arena::Steering> steering = seat->Get<arena::Steering>()) {
+                ExpectWholeAlongBorders(*seat, *steering->borders, shape.name);
+            }
+        }
+    }
+}
+
+std::vector<int> BuiltGames() {
+    std::vector<int> games;
+    for (const SceneEntry& entry : app::Scenes()) {
+        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
+    }
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Characters, testing::ValuesIn(BuiltGames()),
+                         [](const auto& game) { return fmt::format("Game{:02}", game.param); });
 
 }  // namespace
 }  // namespace kb
