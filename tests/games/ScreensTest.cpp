@@ -13,6 +13,14 @@
 namespace kb {
 namespace {
 
+std::vector<int> BuiltGames() {
+    std::vector<int> games;
+    for (const SceneEntry& entry : app::Scenes()) {
+        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
+    }
+    return games;
+}
+
 struct Device {
     const char* name;
     glm::ivec2 pixels;
@@ -103,11 +111,10 @@ TEST_P(Screens, EveryControlOfAMatchAndItsPanelsFitsAFinger) {
 }
 
 TEST_P(Screens, EveryControlOfEveryGameFitsAFinger) {
-    for (const SceneEntry& entry : app::Scenes()) {
-        if (entry.buildIndex == 0) continue;
-        Launch(entry.buildIndex, 4);
+    for (const int game : BuiltGames()) {
+        Launch(game, 4);
         RunFor(8);
-        ExpectFingerSized(entry.name);
+        ExpectFingerSized(fmt::format("game {}", game));
     }
 }
 
@@ -235,14 +242,6 @@ TEST_P(Characters, StayWholeOnScreenWhereverTheyMayGo) {
             }
         }
     }
-}
-
-std::vector<int> BuiltGames() {
-    std::vector<int> games;
-    for (const SceneEntry& entry : app::Scenes()) {
-        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
-    }
-    return games;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Characters, testing::ValuesIn(BuiltGames()),
