@@ -9,14 +9,6 @@
 namespace kb::playtest {
 namespace {
 
-std::vector<int> BuiltGames() {
-    std::vector<int> games;
-    for (const SceneEntry& entry : app::Scenes()) {
-        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
-    }
-    return games;
-}
-
 class EveryGame : public testing::TestWithParam<int>, private FirstDay {
 protected:
     static MatchResult ExpectMatchToEnd(int players) {

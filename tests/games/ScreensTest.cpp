@@ -13,14 +13,6 @@
 namespace kb {
 namespace {
 
-std::vector<int> BuiltGames() {
-    std::vector<int> games;
-    for (const SceneEntry& entry : app::Scenes()) {
-        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
-    }
-    return games;
-}
-
 struct Device {
     const char* name;
     glm::ivec2 pixels;
