@@ -29,7 +29,9 @@ void AddMainButtons(NewPausePanel& panel, Object& card) {
 art::GameTile AddNeighbour(Object& parent, std::string name, std::string caption, std::string arrow, float x) {
     art::AddTitle(parent, std::move(caption), {.position = {x, 160}, .size = 36});
     const art::GameTile tile = art::AddGameTile(parent, name + "Button", {x, 0});
-    art::AddRoundButton(parent, name + "Arrow", {.icon = std::move(arrow), .position = {x, -192}})
+    // Hung from its top, so that on a small screen it grows away from the tile.
+    art::AddRoundButton(parent, name + "Arrow",
+                        {.icon = std::move(arrow), .position = {x, -145.5f}, .pivot = ui::anchor::kTop})
         .onClick.Bind(tile.button, [&button = tile.button] { button.onClick.Raise(); });
     return tile;
 }
@@ -87,9 +89,12 @@ NewPausePanel& AddPausePanel(Object& canvas) {
 }
 
 ui::Button& AddMenuButton(Object& canvas) {
-    return art::AddRoundButton(
-        canvas, "MenuButton",
-        {.icon = "pause", .position = {0, -62}, .skin = art::kCreamSkin, .anchor = ui::anchor::kTop});
+    return art::AddRoundButton(canvas, "MenuButton",
+                               {.icon = "pause",
+                                .position = {0, -15.5f},
+                                .skin = art::kCreamSkin,
+                                .anchor = ui::anchor::kTop,
+                                .pivot = ui::anchor::kTop});
 }
 
 GameSettings& AddGameSettings(Scene& scene, std::vector<GameInfoSO> games) {

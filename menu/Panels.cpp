@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "art/ui/Buttons.h"
+#include "art/ui/seat/KeyCaps.h"
 #include "core/Popup.h"
 #include "core/decorators/ButtonHeartBeatEffect.h"
 #include "engine/platform/Services.h"
@@ -46,7 +49,12 @@ void AddQualitySelector(GUIController& gui, Object& window, Vec2 position) {
         .onClick.Bind(gui, &GUIController::onClickNextSettings);
 }
 
-// A device seen from above, with each seat's emblem and keys in its corner.
+std::string InCapitals(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return name;
+}
+
+// A device seen from above, with each seat's emblem in its corner, and its keys, or on a touch screen its character.
 void AddSeatingPlan(Object& card, Vec2 position) {
     constexpr const char* kKeys[art::kSeatCount] = {
         "Steer: W A S D\nButton: C",
@@ -65,7 +73,12 @@ void AddSeatingPlan(Object& card, Vec2 position) {
         const ui::Sprite emblem{fmt::format("sprites/emblem-{}.png", seat + 1)};
         art::AddShape(corner, "Emblem", {style.side * 140, 0}, {104, 104}, {.sprite = emblem}).color = art::kInk;
         art::AddTitle(corner, std::to_string(seat + 1), {.position = {style.side * 140, -4}, .size = 44});
-        art::AddLabel(corner, kKeys[seat], {.position = {style.side * -56, 0}, .size = 34, .width = 270});
+        const art::TextLook beside{.position = {style.side * -56, 0}, .size = 34, .width = 270};
+        corner.Add<art::seat::KeysOrTouch>({
+            .keys = art::AddLabel(corner, kKeys[seat], beside).object(),
+            .touch =
+                art::AddTitle(corner, InCapitals(style.character), {.position = beside.position, .size = 44}).object(),
+        });
     }
 }
 
@@ -133,8 +146,9 @@ void AddNotice(GUIController& gui, Object& canvas) {
     art::AddLabel(card, "Lay the device flat and sit around it.\nEach player plays from their own corner.",
                   {.position = {0, 290}, .size = 40});
     AddSeatingPlan(card, {0, 30});
-    art::AddLabel(card, "No touch screen? These keys and the mouse stand in for fingers.",
-                  {.position = {0, -200}, .size = 30, .width = 980});
+    const ui::Text& keysNote = art::AddLabel(card, "No touch screen? These keys and the mouse stand in for fingers.",
+                                             {.position = {0, -200}, .size = 30, .width = 980});
+    card.Add<art::seat::KeysOrTouch>({.keys = keysNote.object()});
     ui::Button& close =
         art::AddButton(card, "CloseButton", {"Let's play", "play", {0, -316}, {380, 116}, art::kOrangeSkin});
     close.onClick.Bind(gui, &GUIController::AttentionKapa);

@@ -10,6 +10,7 @@
 #include "core/decorators/reklamKodu.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Layout.h"
 #include "menu/Onlookers.h"
 #include "menu/Panels.h"
 #include "menu/SoundController.h"
@@ -18,8 +19,29 @@ namespace kb::MainMenu {
 namespace {
 
 constexpr int kColumns = 7;
+constexpr int kRows = 3;
 constexpr Vec2 kFirstTile{-786, 216};
 constexpr Vec2 kTilePitch{262, -261};
+constexpr float kTilesTop = kFirstTile.y + art::kGameTileSize.y / 2;
+constexpr float kTilesBottom = kFirstTile.y + (kRows - 1) * kTilePitch.y - art::kGameTileSize.y / 2;
+constexpr float kRowGap = 20;  // Between the tiles and the buttons below them.
+
+// On a screen so small that the buttons below the tiles grow for fingers, the tiles, which are large enough for a
+// finger everywhere, shrink towards the logo and make room for them.
+struct TilesRoomSettings {
+    Ref<ui::Rect> below;  // One of the buttons.
+};
+
+class TilesMakeRoom : public ComponentWith<TilesRoomSettings> {
+protected:
+    void OnLateFrame() override {
+        const ui::Placement placement = ui::PlacementOf(below->object());
+        const float belowTop = placement.ToCanvas({0, placement.size.y / 2}).y;
+        const float scale = std::min(1.0f, (kTilesTop - belowTop - kRowGap) / (kTilesTop - kTilesBottom));
+        object().SetLocalScale(scale);
+        object().SetLocalPosition({0, kTilesTop * (1 - scale), 0});
+    }
+};
 
 void AddSounds(Object& object) {
     AddSoundSources(object, 6);
@@ -73,18 +95,30 @@ void AddTiles(GUIController& gui, Object& grid, const std::vector<GameInfoSO>& g
     }
 }
 
-void AddButtons(GUIController& gui, Object& canvas) {
-    constexpr Vec2 kSize{220, 72};
-    WithDeepPress(art::AddButton(canvas, "MoreButton", {"More", "grid", {-234, -486}, kSize, art::kCreamSkin}))
-        .onClick.Bind(gui, &GUIController::MorePanelAc);
-    WithDeepPress(art::AddButton(canvas, "PrivacyButton", {"Privacy", "shield", {0, -486}, kSize, art::kCreamSkin}))
+// Returns the row of buttons below the tiles.
+ui::Rect& AddButtons(GUIController& gui, Object& canvas) {
+    // They grow taller for a finger, up from the bottom edge, and no wider, so that they stay apart.
+    const auto along = [](float x, const char* label, const char* icon, art::Skin skin) {
+        return art::ButtonLook{.label = label,
+                               .icon = icon,
+                               .position = {x, 18},
+                               .size = {220, 72},
+                               .skin = skin,
+                               .finger = ui::FingerFit::Box,
+                               .anchor = ui::anchor::kBottom,
+                               .pivot = ui::anchor::kBottom};
+    };
+    ui::Button& more = art::AddButton(canvas, "MoreButton", along(-234, "More", "grid", art::kCreamSkin));
+    WithDeepPress(more).onClick.Bind(gui, &GUIController::MorePanelAc);
+    WithDeepPress(art::AddButton(canvas, "PrivacyButton", along(0, "Privacy", "shield", art::kCreamSkin)))
         .onClick.Bind(gui, &GUIController::PrivacyAc);
-    WithDeepPress(art::AddButton(canvas, "RateUsButton", {"Rate us", "star", {234, -486}, kSize, art::kOrangeSkin}))
+    WithDeepPress(art::AddButton(canvas, "RateUsButton", along(234, "Rate us", "star", art::kOrangeSkin)))
         .onClick.Bind(gui, &GUIController::RateUsAc);
     WithDeepPress(
         art::AddRoundButton(canvas, "SettingsButton",
                             {.icon = "gear", .position = {-90, -88}, .diameter = 98, .anchor = ui::anchor::kTopRight}))
         .onClick.Bind(gui, &GUIController::OpenSettingsPopup);
+    return *more.object().Get<ui::Rect>();
 }
 
 }  // namespace
@@ -100,8 +134,9 @@ void BuildScene(Scene& scene, const std::vector<GameInfoSO>& games) {
     canvas.Add<ui::Canvas>();
     auto& gui = canvas.Add<GUIController>();
     art::AddLogo(canvas, {14, 436});
-    AddTiles(gui, ui::AddCover(canvas, "Games"), games);
-    AddButtons(gui, canvas);
+    Object& tiles = ui::AddCover(canvas, "Games");
+    AddTiles(gui, tiles, games);
+    tiles.Add<TilesMakeRoom>({.below = AddButtons(gui, canvas)});
 
     gui.AddGamePopup(canvas);
     AddSettingsPopup(gui, canvas);

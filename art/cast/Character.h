@@ -11,6 +11,10 @@ namespace kb::art {
 // and its ring 2 across.
 inline constexpr float kCharacterHeight = 1.9f;
 inline constexpr float kCharacterRadius = 0.65f;
+// All of it, ears, arms and tail included, however it is turned or posed: this far from its origin over the ground,
+// and this high.
+inline constexpr float kCharacterReach = 1.4f;
+inline constexpr float kCharacterTop = 2.4f;
 
 // Names to give to FindChild.
 namespace parts {

@@ -27,7 +27,8 @@ void AddEmblemRow(Object& face, int playerCount) {
 
 ui::Button& AddCardButton(Object& parent, std::string name, const CardLook& look) {
     Object& element =
-        ui::AddElement(parent, std::move(name), look.position, {.size = look.size, .anchor = look.anchor});
+        ui::AddElement(parent, std::move(name), look.position,
+                       {.size = look.size, .anchor = look.anchor, .pivot = look.pivot, .finger = look.finger});
     DressAsCard(ui::AddCover(element, "Body"), look.skin, look.cornerRadius);
     auto& button = element.Add<ui::Button>();
     button.onPress.Bind(button, [&button] { ShowPressed(button, true); });
@@ -44,8 +45,14 @@ Object& FaceOf(const ui::Button& button) {
 }
 
 ui::Button& AddButton(Object& parent, std::string name, const ButtonLook& look) {
-    ui::Button& button = AddCardButton(
-        parent, std::move(name), {.position = look.position, .size = look.size, .skin = look.skin, .cornerRadius = 34});
+    ui::Button& button = AddCardButton(parent, std::move(name),
+                                       {.position = look.position,
+                                        .size = look.size,
+                                        .skin = look.skin,
+                                        .cornerRadius = 34,
+                                        .anchor = look.anchor,
+                                        .pivot = look.pivot,
+                                        .finger = look.finger});
     Object& face = FaceOf(button);
     const float height = look.size.y;
     TextLook label{.size = 12 + height * 0.27f, .width = look.size.x - 40};
@@ -65,7 +72,9 @@ ui::Button& AddRoundButton(Object& parent, std::string name, const RoundButtonLo
                                         .size = {look.diameter, look.diameter + kLipHeight},
                                         .skin = look.skin,
                                         .cornerRadius = ui::kRound,
-                                        .anchor = look.anchor});
+                                        .anchor = look.anchor,
+                                        .pivot = look.pivot,
+                                        .finger = ui::FingerFit::Scale});
     AddIcon(FaceOf(button), look.icon, {0, 0}, look.diameter * 0.6f, look.iconColor);
     return button;
 }
@@ -80,8 +89,9 @@ ui::Button& AddCloseButton(Object& card) {
 }
 
 ui::Button& AddPlayerCountButton(Object& parent, int playerCount, Vec2 position) {
-    ui::Button& button = AddCardButton(parent, fmt::format("Players{}", playerCount),
-                                       {.position = position, .size = kPlayerCountButtonSize, .skin = kOrangeSkin});
+    ui::Button& button = AddCardButton(
+        parent, fmt::format("Players{}", playerCount),
+        {.position = position, .size = kPlayerCountButtonSize, .skin = kOrangeSkin, .finger = ui::FingerFit::Scale});
     Object& face = FaceOf(button);
     AddTitle(face, std::to_string(playerCount), {.position = {-58, 25}, .size = 72, .width = 80});
     AddLabel(face, "players", {.position = {36, 14}, .size = 29, .width = 120});
@@ -90,7 +100,9 @@ ui::Button& AddPlayerCountButton(Object& parent, int playerCount, Vec2 position)
 }
 
 ui::Slider& AddSlider(Object& parent, std::string name, Vec2 position, float width) {
-    Object& slider = ui::AddElement(parent, std::move(name), position, {.size = {width, 96}});
+    // The bar and the handle keep their size: only the band that takes the finger grows.
+    Object& slider =
+        ui::AddElement(parent, std::move(name), position, {.size = {width, 96}, .finger = ui::FingerFit::Box});
     AddShape(slider, "Track", {0, 0}, {width + 8, 36},
              {.cornerRadius = ui::kRound,
               .gradient = ui::Gradient{kCreamLip, Hex(0xEFDCBC)},

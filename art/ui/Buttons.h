@@ -3,7 +3,7 @@
 #include "art/ui/Widgets.h"
 #include "engine/ui/Controls.h"
 
-// Every button here gives way under the finger.
+// Every button here gives way under the finger, and grows for it on a small screen.
 namespace kb::art {
 
 // A bare button, to be filled through FaceOf.
@@ -18,6 +18,9 @@ struct ButtonLook {
     Vec2 position{0, 0};
     Vec2 size{400, 116};
     Skin skin = kWhiteSkin;
+    ui::FingerFit finger = ui::FingerFit::Scale;
+    Vec2 anchor = ui::anchor::kCentre;
+    Vec2 pivot = ui::anchor::kCentre;  // Where it grows from.
 };
 ui::Button& AddButton(Object& parent, std::string name, const ButtonLook& look);
 
@@ -28,6 +31,7 @@ struct RoundButtonLook {
     Skin skin = kOrangeSkin;
     Color iconColor = kInk;
     Vec2 anchor = ui::anchor::kCentre;
+    Vec2 pivot = ui::anchor::kCentre;  // Where it grows from.
 };
 ui::Button& AddRoundButton(Object& parent, std::string name, const RoundButtonLook& look);
 

@@ -32,7 +32,9 @@ Object& DressAsCard(Object& element, const Skin& skin, float cornerRadius) {
 }
 
 Object& AddCard(Object& parent, std::string name, const CardLook& look) {
-    Object& card = ui::AddElement(parent, std::move(name), look.position, {.size = look.size, .anchor = look.anchor});
+    Object& card =
+        ui::AddElement(parent, std::move(name), look.position,
+                       {.size = look.size, .anchor = look.anchor, .pivot = look.pivot, .finger = look.finger});
     DressAsCard(card, look.skin, look.cornerRadius);
     return card;
 }

@@ -30,6 +30,8 @@ struct CardLook {
     Skin skin = kCreamSkin;
     float cornerRadius = 29;
     Vec2 anchor = ui::anchor::kCentre;
+    Vec2 pivot = ui::anchor::kCentre;
+    ui::FingerFit finger = ui::FingerFit::None;
 };
 
 ui::Image& AddShape(Object& parent, std::string name, Vec2 position, Vec2 size, const ui::ImageSettings& look);

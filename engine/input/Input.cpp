@@ -25,6 +25,7 @@ struct Devices {
     std::vector<KeyChange> keyChanges;
     bool hasSeenTouch = false;
     bool cameBack = false;
+    bool isTouchScreen = false;
 };
 
 Devices devices;
@@ -70,6 +71,14 @@ bool HearsBackKey() {
     const std::vector<Action*>& actions = LiveList<Action>::All();
     return std::any_of(actions.begin(), actions.end(),
                        [](const Action* action) { return action->IsBoundTo(kBackKey); });
+}
+
+bool PlaysByTouch() {
+    return devices.hasSeenTouch || devices.isTouchScreen;
+}
+
+void ReportTouchScreen() {
+    devices.isTouchScreen = true;
 }
 
 void PointerDown(std::int64_t pointer, Vec2 position, PointerKind kind) {

@@ -34,7 +34,7 @@ const std::vector<Touch>& AllTouches();
 bool IsKeyDown(std::string_view key);
 // "Horizontal" and "Vertical": W A S D or the arrows, from -1 to 1.
 float Axis(std::string_view name);
-// Whether this run has seen a real finger, after which the controls hide their key caps.
+// Whether this run has seen a real finger.
 bool HasSeenTouch();
 // Whether anything listens for the back key now: an enabled action bound to it. Where nothing does, the platform
 // leaves the key to the system around the app, and it leaves the app.
@@ -43,6 +43,9 @@ bool HearsBackKey();
 // Raised in the first frame after the app came back from being away from the player (hidden or covered), before
 // the players' hands are back on their controls.
 inline Event<> onCameBack;
+// Whether the players play by touch: a finger has been seen, or the platform has said that the device's own pointer
+// is one. Then what is shown for the keys gives way to what is shown for fingers.
+bool PlaysByTouch();
 
 // For the platform. What is told here takes effect in the next frame.
 // `pointer` is the platform's own name for a finger, and positions are screen points.
@@ -52,6 +55,8 @@ void PointerMove(std::int64_t pointer, Vec2 position);
 void PointerUp(std::int64_t pointer);
 void PointerCancel(std::int64_t pointer);
 void KeyChanged(std::string_view key, bool down);
+// A phone or a tablet, played by touch from the start, before its first finger.
+void ReportTouchScreen();
 // Cancels every finger and releases every key.
 void FocusLost();
 // The app is back in front of the player after being away; see onCameBack.

@@ -8,6 +8,7 @@ namespace {
 
 Vec2 window{1280, 720};
 std::optional<float> keptAspect;
+float pixelsPerPoint = 1;
 
 }  // namespace
 
@@ -28,8 +29,16 @@ Vec2 Origin() {
     return glm::floor((window - Size()) / 2.0f);
 }
 
+float PixelsPerPoint() {
+    return pixelsPerPoint;
+}
+
 void SetWindowSize(int width, int height) {
     window = {std::max(width, 1), std::max(height, 1)};
+}
+
+void SetPixelsPerPoint(float pixels) {
+    pixelsPerPoint = pixels > 0 ? pixels : 1;
 }
 
 void KeepShape(bool keep) {

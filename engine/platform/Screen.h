@@ -18,8 +18,14 @@ Vec2 WindowSize();
 // The picture's bottom-left corner within the window.
 Vec2 Origin();
 
+// Pixels to a point, the platform's own unit of length for what people read and touch: a pixel of a page in the
+// browser, a point of the desktop's scaling on a desktop. A point takes about the same share of a person's view on
+// a phone, a tablet and a monitor, each held or seen at its own distance.
+float PixelsPerPoint();
+
 // For the platform and the frame loop.
 void SetWindowSize(int width, int height);
+void SetPixelsPerPoint(float pixels);
 void KeepShape(bool keep);
 
 }  // namespace kb::screen

@@ -85,6 +85,7 @@ void Window::ReportSize() const {
     int height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     screen::SetWindowSize(width, height);
+    screen::SetPixelsPerPoint(width / SizeInPoints().x);
 }
 
 Vec2 Window::SizeInPoints() const {

@@ -13,6 +13,10 @@ Vec2 CanvasSize() {
     return glm::max(kReferenceSize, Vec2(kReferenceSize.y * aspect, kReferenceSize.x / aspect));
 }
 
+float UnitsPerPoint() {
+    return CanvasSize().y * screen::PixelsPerPoint() / screen::Size().y;
+}
+
 std::vector<const Canvas*> Canvas::AllIn(CanvasSpace space) {
     std::vector<const Canvas*> found;
     for (const Canvas* canvas : LiveList<Canvas>::All()) {

@@ -12,6 +12,11 @@ namespace kb::ui {
 inline constexpr Vec2 kReferenceSize{1920, 1080};
 Vec2 CanvasSize();
 
+// What a fingertip covers, each way, in the screen's points: a control smaller than this is missed.
+inline constexpr float kFingerPoints = 44;
+// The canvas units in a point of this screen: many on a small screen, which shows the whole canvas all the same.
+float UnitsPerPoint();
+
 namespace anchor {
 inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 inline constexpr Vec2 kLeft{0, 0.5f}, kCentre{0.5f, 0.5f}, kRight{1, 0.5f};
@@ -43,11 +48,20 @@ protected:
     void OnDisable() override;
 };
 
+// How a control grows on a screen where it would be smaller than a finger, up to kFingerPoints each way. Where it is
+// large enough, as on a monitor, it keeps the size it was made with.
+enum class FingerFit {
+    None,   // Nothing presses it, or it is large enough on every screen.
+    Scale,  // Whole and the same each way, around its pivot, as though its scale were larger.
+    Box,    // Its rectangle alone, and what stretches with it: the parts of fixed size stay as they are.
+};
+
 struct RectSettings {
     Vec2 size{100, 100};
     Vec2 anchor = anchor::kCentre;  // The point of the parent's rectangle that it hangs from.
     Vec2 pivot = anchor::kCentre;   // Its own point that hangs there.
     Vec2 stretch{0, 0};             // The share of the parent's size that is added to `size`.
+    FingerFit finger = FingerFit::None;
 };
 
 // An element's rectangle. An object without one has its parent's size, and so makes a plain group.

@@ -14,7 +14,15 @@ const RectSettings& RectOf(const Object& element) {
 }
 
 Vec2 SizeWithin(const RectSettings& rect, Vec2 parentSize) {
-    return glm::max(rect.size + rect.stretch * parentSize, 0.0f);
+    const Vec2 size = glm::max(rect.size + rect.stretch * parentSize, 0.0f);
+    return rect.finger == FingerFit::Box ? glm::max(size, kFingerPoints * UnitsPerPoint()) : size;
+}
+
+// How much larger a control that grows whole is drawn than its scale says.
+float FingerGrowth(const RectSettings& rect, Vec2 size) {
+    if (rect.finger != FingerFit::Scale) return 1;
+    const float smallerSide = std::min(size.x, size.y);
+    return smallerSide > 0 ? std::max(1.0f, kFingerPoints * UnitsPerPoint() / smallerSide) : 1;
 }
 
 glm::mat2 Scaling(Vec2 scale) {
@@ -43,7 +51,7 @@ Placement PlaceChild(const Object& child, const Placement& parent, Ref<VerticalL
     const Vec2 anchor = layout && layout->IsEnabled() ? StackedCentre(*layout, child, parent.size) - pivotToCentre
                                                       : (rect.anchor - 0.5f) * parent.size;
     const glm::mat2 turn(glm::mat3_cast(child.LocalRotation()));
-    const glm::mat2 axes = parent.axes * turn * Scaling(child.LocalScale());
+    const glm::mat2 axes = parent.axes * turn * Scaling(Vec2(child.LocalScale()) * FingerGrowth(rect, size));
     return {axes, parent.ToCanvas(anchor + Vec2(child.LocalPosition())) + axes * pivotToCentre, size};
 }
 

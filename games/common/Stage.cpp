@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "art/cast/Character.h"
 #include "art/effects/Festive.h"
 #include "art/ui/SeatWidgets.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +63,16 @@ std::vector<Vec3> GroundRectangle(float halfWidth, float halfDepth, Vec3 centre)
         corners.push_back(centre + Vec3{seat.side * halfWidth, 0, seat.end * halfDepth});
     }
     return corners;
+}
+
+std::vector<Vec3> WithStandingRoom(std::vector<Vec3> outline, const Playfield& field, float characterScale) {
+    const float reach = art::kCharacterReach * characterScale;
+    for (const float height : {0.0f, art::kCharacterTop * characterScale}) {
+        for (const Vec3& corner : GroundRectangle(field.halfWidth + reach, field.halfDepth + reach, field.centre)) {
+            outline.push_back(corner + kUp * height);
+        }
+    }
+    return outline;
 }
 
 DrawShow AddDrawShow(Scene& scene, Object& canvas) {

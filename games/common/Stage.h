@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/BorderPoints.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,10 @@ void ZoomToFit(Camera& camera, const std::vector<Vec3>& outline, Clearance clear
 
 // The outline of a level rectangle, for ZoomToFit.
 std::vector<Vec3> GroundRectangle(float halfWidth, float halfDepth, Vec3 centre = kZero);
+// The outline with, after it, the room that characters of that scale take up wherever they stand on the playfield:
+// its rectangle grown by their reach, on the ground and at the height of their ears. A character at the playfield's
+// edge stands partly beyond it, and the part nearest the camera is the first to leave the picture.
+std::vector<Vec3> WithStandingRoom(std::vector<Vec3> outline, const Playfield& field, float characterScale);
 
 // What a draw shows: the banner on the canvas, which starts at scale 0, and a rain of grey confetti, which starts off.
 struct DrawShow {

@@ -9,14 +9,6 @@
 namespace kb::playtest {
 namespace {
 
-std::vector<int> BuiltGames() {
-    std::vector<int> games;
-    for (const SceneEntry& entry : app::Scenes()) {
-        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
-    }
-    return games;
-}
-
 // A winner may leave the screen for a moment, as when the camera swings round to it or it wraps across an edge.
 constexpr float kMomentOutOfSight = 0.5f;
 

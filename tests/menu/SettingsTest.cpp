@@ -1,5 +1,6 @@
 
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Quality.h"
 #include "menu/GUIController.h"
@@ -29,6 +30,35 @@ TEST_F(SettingsTest, TheFirstStartSetsTheDefaultsAndShowsTheNoticeOnce) {
     EXPECT_FALSE(Shows("Welcome!"));
     EXPECT_EQ(settings().mainGameVolume, 0);
     EXPECT_EQ(settings().mainMusicVolume, 0.04f);
+}
+
+TEST_F(SettingsTest, TheNoticeShowsKeysOnlyToThoseWhoMayPlayByKeys) {
+    const struct {
+        const char* device;
+        void (*meanwhile)();
+        bool showsKeys;
+    } kCases[] = {
+        {"keyboard and mouse", [] { input::KeyChanged("W", true); }, true},
+        {"a touch seen",
+         [] {
+             input::PointerDown(1, {2, 2}), input::PointerUp(1);
+         },
+         false},
+        {"touch screen", input::ReportTouchScreen, false},
+    };
+    for (const auto& expected : kCases) {
+        store::Clear();
+        Start();
+        expected.meanwhile();
+        RunFor(2.5f);
+        ASSERT_TRUE(Shows("Welcome!")) << expected.device;
+        EXPECT_EQ(Shows("Steer: W A S D\nButton: C"), expected.showsKeys) << expected.device;
+        EXPECT_EQ(Shows("No touch screen? These keys and the mouse stand in for fingers."), expected.showsKeys)
+            << expected.device;
+        for (const char* character : {"FOX", "PENGUIN", "FROG", "CAT"}) {
+            EXPECT_EQ(Shows(character), !expected.showsKeys) << expected.device << ", " << character;
+        }
+    }
 }
 
 TEST_F(SettingsTest, LaterStartsApplyTheStoredChoice) {

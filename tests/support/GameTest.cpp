@@ -5,6 +5,14 @@
 
 namespace kb {
 
+std::vector<int> BuiltGames() {
+    std::vector<int> games;
+    for (const SceneEntry& entry : app::Scenes()) {
+        if (entry.buildIndex != 0) games.push_back(entry.buildIndex);
+    }
+    return games;
+}
+
 FirstDay::FirstDay() {
     store::Clear();
     services::Reset();

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "tests/support/SceneTest.h"
 #include "tools/playtest/Driver.h"
 
 namespace kb {
+
+// The build indices of the games in this build, in order.
+std::vector<int> BuiltGames();
 
 // Leaves the app as it is on its first day, with nothing that reaches the world outside.
 struct FirstDay {

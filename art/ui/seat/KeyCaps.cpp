@@ -10,13 +10,6 @@ constexpr Vec2 kCapSize{42, 44};
 constexpr float kJoystickRim = 96;
 constexpr float kButtonRim = 108;
 
-class HiddenByTouch : public Component {
-protected:
-    void OnLateFrame() override {
-        if (input::HasSeenTouch()) object().SetActive(false);
-    }
-};
-
 // Caps stand upright for all seats: people who share a keyboard sit on one side of the screen.
 // `angle` is anticlockwise from the top.
 void AddKeyCap(Object& parent, const std::string& key, float angle, float radius) {
@@ -38,10 +31,16 @@ void AddKeyCap(Object& parent, const std::string& key, float angle, float radius
 
 }  // namespace
 
+void KeysOrTouch::ShowWhatFits() {
+    const bool byTouch = input::PlaysByTouch();
+    if (keys) keys->SetActive(!byTouch);
+    if (touch) touch->SetActive(byTouch);
+}
+
 void AddKeys(Object& control, int seat, ControlKind kind) {
     control.Add<SeatKeys>({.seat = seat, .kind = kind});
     Object& caps = control.AddChild("KeyCaps");
-    caps.Add<HiddenByTouch>();
+    control.Add<KeysOrTouch>({.keys = caps});
 
     const std::vector<std::string> keys = KeysOf(seat, kind);
     if (kind == ControlKind::Joystick) {

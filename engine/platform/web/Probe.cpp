@@ -1,11 +1,12 @@
 // Lets a test in the browser ask the running app what a person would see: which scene is on, how many frames
-// have passed, where a control or another element lies, how full a bar is, what a text or a slider shows, which
-// fingers are down and where things stand.
+// have passed, where a control or another element lies and where all that can be pressed lie, how full a bar is, what
+// a text or a slider shows, which texts can be read, which fingers are down, and where things stand and how much of
+// the screen they take.
 // It acts on nothing.
 
 #include <emscripten.h>
-
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -47,17 +50,47 @@ Ref<ui::Control> VisibleControl(std::string_view name) {
     return found;
 }
 
-std::string Box(const ui::Rect& rect) {
-    const Vec2 half = rect.ResolvedSize() / 2.0f;
-    const Vec2 topLeft = ToPage(rect.LocalToScreen({-half.x, half.y}));
-    const Vec2 bottomRight = ToPage(rect.LocalToScreen({half.x, -half.y}));
+std::string BoxOf(Vec2 topLeft, Vec2 bottomRight) {
     return fmt::format(R"({{"left":{},"top":{},"right":{},"bottom":{}}})", topLeft.x, topLeft.y, bottomRight.x,
                        bottomRight.y);
 }
 
+std::string Box(const ui::Rect& rect) {
+    const Vec2 half = rect.ResolvedSize() / 2.0f;
+    return BoxOf(ToPage(rect.LocalToScreen({-half.x, half.y})), ToPage(rect.LocalToScreen({half.x, -half.y})));
+}
+
+std::string BoxOf(const ui::Control& control) {
+    return Box(*control.object().GetInParents<ui::Rect>());
+}
+
 std::string Control(std::string_view name) {
     const Ref<ui::Control> control = VisibleControl(name);
-    return control ? Box(*control->object().GetInParents<ui::Rect>()) : "null";
+    return control ? BoxOf(*control) : "null";
+}
+
+// Every control that a finger on its middle would reach, with its name: panels and dimmed backdrops only stop fingers.
+std::string Controls() {
+    std::string boxes;
+    for (const Ref<ui::Control>& control : scenes::Active().FindAll<ui::Control>()) {
+        if (dynamic_cast<const ui::Blocker*>(control.Get())) continue;
+        const Ref<ui::Rect> rect = control->object().GetInParents<ui::Rect>();
+        if (!rect || !rect->IsShown() || ui::ControlAt(rect->ScreenCentre()).Get() != control.Get()) continue;
+        if (!boxes.empty()) boxes += ",";
+        boxes +=
+            fmt::format(R"({{"name":{},"box":{}}})", nlohmann::json(control->object().Path()).dump(), BoxOf(*control));
+    }
+    return "[" + boxes + "]";
+}
+
+std::string Texts() {
+    std::string texts;
+    for (const Ref<ui::Text>& label : scenes::Active().FindAll<ui::Text>()) {
+        const Ref<ui::Rect> rect = label->object().GetInParents<ui::Rect>();
+        if (label->text.empty() || !rect || !rect->IsShown() || label->color.a == 0) continue;
+        texts += (texts.empty() ? "" : ",") + nlohmann::json(label->text).dump();
+    }
+    return "[" + texts + "]";
 }
 
 // Whether it is called so, or with "Panel/Logo", called so within an object called so.
@@ -117,6 +150,32 @@ std::string Positions(std::string_view name) {
     return "[" + positions + "]";
 }
 
+// The part of the page that each child of a root object covers, as the main camera shows it; null for one that is
+// switched off or shows nothing. "Players" gives the characters.
+std::string Extents(std::string_view name) {
+    const Ref<Object> root = scenes::Active().FindByName(name);
+    const Ref<Camera> camera = Camera::Main();
+    if (!root || !camera) return "null";
+    std::string extents;
+    for (const Ref<Object>& child : root->Children()) {
+        Vec2 low{1e30f};
+        Vec2 high{-1e30f};
+        for (const Ref<MeshRenderer>& renderer : child->GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh) continue;
+            const Mat4& toWorld = renderer->transform().WorldMatrix();
+            for (const Vertex& vertex : renderer->mesh->vertices) {
+                const Vec2 seen =
+                    ToPage(Vec2(camera->WorldToViewport(Vec3(toWorld * Vec4(vertex.position, 1)))) * screen::Size());
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        extents += extents.empty() ? "" : ",";
+        extents += low.x > high.x ? "null" : BoxOf({low.x, low.y}, {high.x, high.y});
+    }
+    return "[" + extents + "]";
+}
+
 // The phase of each finger on the screen in this frame: ["Began", "Stationary"].
 std::string Fingers() {
     std::string phases;
@@ -136,6 +195,9 @@ std::string Answer(std::string_view question) {
     if (kind == "element") return Element(name);
     if (kind == "fill") return Fill(name);
     if (kind == "text") return Text(name);
+    if (kind == "controls") return Controls();
+    if (kind == "texts") return Texts();
+    if (kind == "extents") return Extents(name);
     if (kind == "slider") return SliderValue(name);
     if (kind == "positions") return Positions(name);
     return "null";
@@ -144,8 +206,9 @@ std::string Answer(std::string_view question) {
 }  // namespace
 }  // namespace kb
 
-// "scene", "frame", "fingers", "control:NAME", "element:NAME", "fill:NAME", "text:NAME", "slider:NAME" or
-// "positions:NAME", where the name of an element may also be "PARENT/NAME"; the answer is JSON, null if there is none.
+// "scene", "frame", "fingers", "control:NAME", "controls", "element:NAME", "fill:NAME", "text:NAME", "slider:NAME",
+// "texts", "positions:NAME" or "extents:NAME", where the name of an element may also be "PARENT/NAME"; the answer is
+// JSON, null if there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kb_probe(const char* question) {
     static std::string answer;
     answer = kb::Answer(question);

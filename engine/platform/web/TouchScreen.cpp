@@ -1,5 +1,6 @@
 #include "engine/platform/web/TouchScreen.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/input/Input.h"
@@ -41,6 +42,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
 }  // namespace
 
 void Listen() {
+    // A phone or a tablet is played by touch from the start, and is shown as much before its first finger.
+    if (emscripten_run_script_int("matchMedia('(pointer: coarse)').matches ? 1 : 0")) input::ReportTouchScreen();
     for (const auto listen :
          {emscripten_set_touchstart_callback_on_thread, emscripten_set_touchmove_callback_on_thread,
           emscripten_set_touchend_callback_on_thread, emscripten_set_touchcancel_callback_on_thread}) {

@@ -34,7 +34,7 @@ constexpr float kCharacterScale = 2;      // About 3.8 tall.
 constexpr float kStartLine = -kKerb - 4;  // Where the seats stand, on the near pavement.
 constexpr float kBusStop = kKerb + 4.3f;  // The bus's middle, on the far pavement.
 constexpr float kRoadEnd = 28;            // Where the cars come on and go off, just out of sight.
-constexpr Vec2 kWalkable{15, kKerb + 4.5f};
+constexpr Playfield kWalkable{.halfWidth = 15, .halfDepth = kKerb + 4.5f, .centre = {0, 0, -1.5f}};
 
 // The poses of the camera's sweep: from high over the town, round to the street seen from the near side.
 constexpr Vec3 kPlayTarget{0, 0, -0.5f};
@@ -45,8 +45,11 @@ common::Stage AddStage(Scene& scene) {
         common::AddStage(scene, {.cameraPose = playing,
                                  .camera = {.skyTop = Hex(0x6FB7F0), .skyBottom = Hex(0xCFE9FA)},
                                  .daylight = {.towardSun = {-0.45f, 0.8f, -0.35f}, .shadowRadius = 40}});
-    common::ZoomToFit(stage.camera, common::GroundRectangle(kWalkable.x + 1, kKerb + 6.5f, {0, 0, -0.5f}),
-                      {.edge = 20, .controls = 125});
+    common::ZoomToFit(
+        stage.camera,
+        common::WithStandingRoom(common::GroundRectangle(kWalkable.halfWidth + 1, kKerb + 6.5f, {0, 0, -0.5f}),
+                                 kWalkable, kCharacterScale),
+        {.edge = 20, .controls = 125});
     // Where the sweep starts: above the bus, looking down the street.
     stage.camera.object().SetPosition({-30, 26, 30});
     stage.camera.object().SetEuler({40, 135, 0});
@@ -96,8 +99,7 @@ PerSeat<Pose> StartPoses() {
 }
 
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage, Object& busStop) {
-    BorderPoints& borders =
-        AddBorders(scene, {.halfWidth = kWalkable.x, .halfDepth = kWalkable.y, .centre = {0, 0, -1.5f}});
+    BorderPoints& borders = AddBorders(scene, kWalkable);
     const PerSeat<Pose> poses = StartPoses();
     const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, poses);
     const ControllerPtr cast = arena::CastController<Game>();

@@ -18,6 +18,7 @@ namespace {
 constexpr Vec2 kPatch{21, 12};
 constexpr float kFenceMargin = 1.6f;  // From the playfield's edge to the fence rails.
 constexpr float kCharacterScale = 2.6f;
+constexpr Playfield kWalkable{.halfWidth = kPatch.x, .halfDepth = kPatch.y};
 
 common::Stage AddStage(Scene& scene) {
     // So steep and so high that the celebration, at half the height and 5 behind the winner with the same tilt,
@@ -31,7 +32,9 @@ common::Stage AddStage(Scene& scene) {
                                               .ground = {0.32f, 0.26f, 0.40f},
                                               .shadowRadius = 34}});
     common::ZoomToFit(stage.camera,
-                      common::GroundRectangle(kPatch.x + kFenceMargin + 0.6f, kPatch.y + kFenceMargin + 0.6f),
+                      common::WithStandingRoom(
+                          common::GroundRectangle(kPatch.x + kFenceMargin + 0.6f, kPatch.y + kFenceMargin + 0.6f),
+                          kWalkable, kCharacterScale),
                       {.edge = 20, .controls = 125});
     return stage;
 }
@@ -120,7 +123,7 @@ void BuildScene(Scene& scene) {
 
     AddSounds(scene);
     common::AddInputController<Game>(scene, controls::InputControlsParty);
-    BorderPoints& borders = AddBorders(scene, {.halfWidth = kPatch.x, .halfDepth = kPatch.y});
+    BorderPoints& borders = AddBorders(scene, kWalkable);
     const arena::Seats<Game> players = AddPlayers(scene, stage, borders);
     AddSpawnPoints(scene);
     scene.Add("GameManager").Add<GameManager>().Players = players;

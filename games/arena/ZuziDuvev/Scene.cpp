@@ -18,6 +18,7 @@ namespace {
 // The rink's floor, inside its wall of ice blocks. Balls are 5 to 6.5 across, a character about 3.
 constexpr Vec2 kRink{20, 11};
 constexpr float kCharacterScale = 2.4f;
+constexpr Playfield kWalkable{.halfWidth = kRink.x - 0.3f, .halfDepth = kRink.y - 0.3f};
 constexpr float kWallFace = 1.2f;       // From the rink's edge to the inner face of its wall.
 constexpr float kWallThickness = 1.2f;  // Of its blocks.
 constexpr float kWallHeight = 8;        // Well over the balls, which would otherwise roll out.
@@ -30,7 +31,8 @@ common::Stage AddStage(Scene& scene) {
         scene, {.cameraPose = common::LookingDownAt({0, 0, 0.6f}, 72, 30), .daylight = {.shadowRadius = 36}});
     std::vector<Vec3> reach;
     for (const Vec2& point : art::RoundedRectangle((kRink + 1.4f) * 2.0f, 3.5f)) reach.push_back({point.x, 0, point.y});
-    common::ZoomToFit(stage.camera, reach, {.edge = 20, .controls = 125});
+    common::ZoomToFit(stage.camera, common::WithStandingRoom(reach, kWalkable, kCharacterScale),
+                      {.edge = 20, .controls = 125});
     return stage;
 }
 
@@ -89,7 +91,7 @@ void AddFloorAndWalls(Scene& scene) {
 }
 
 arena::Seats<Game> AddPlayers(Scene& scene, const common::Stage& stage) {
-    BorderPoints& borders = AddBorders(scene, {.halfWidth = kRink.x - 0.3f, .halfDepth = kRink.y - 0.3f});
+    BorderPoints& borders = AddBorders(scene, kWalkable);
     const arena::Seats<Game> players = arena::AddSeats<Game>(scene, stage.canvas, borders, common::CornerPoses(12, 6));
     const ControllerPtr cast = arena::CastController<Game>();
     for (const Ref<PlayerController>& player : players) {
