@@ -148,6 +148,63 @@ TEST_F(CoopScoopMatch, OnceItIsOverEveryCharacterAndEveryChickStandsStillAndSile
     }
 }
 
+TEST_F(CoopScoopMatch, BehindThePausePanelNobodyWalksAndTheWalkersGoOnWhenItResumes) {
+    Start(4);
+    // Two players walk and keep their thumbs on the sticks; a few chicks wander.
+    fingers().Steer(1, {1, 0});
+    fingers().Steer(2, {-1, 0});
+    const std::vector<Ref<Chicken>> chicks = Chicks();
+    for (int which = 0; which < 3; ++which) {
+        Chicken& chick = PutChick({-4, 0, -3.0f + 3 * which}, which);
+        for (const std::string& flag : ChickAnims::anims) chick.anim->SetBool(flag, flag == ChickAnims::walk);
+        chick.lastAnim = 0;
+        chick.direction = kRight;
+        chick.moveSpeed = chick.walkSpeed;
+    }
+    RunFor(0.5f);
+    ASSERT_EQ(Player(1).anim->CurrentState().name, "Walking");
+    ASSERT_EQ(chicks[0]->anim->CurrentState().name, "Walk");
+
+    PressBack();
+    ASSERT_EQ(Status(), "Pause");
+    // One more that would flee from a player who stands beside it.
+    PutChick(PositionOf(0) + Vec3{3.5f, 0, 0}, 3);
+    TakeSounds();
+    PerSeat<Vec3> standing;
+    for (int seat = 0; seat < kSeatCount; ++seat) standing[seat] = PositionOf(seat);
+    std::vector<Vec3> sitting;
+    for (const Ref<Chicken>& chick : chicks) sitting.push_back(chick->transform().Position());
+    RunFor(3);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+        EXPECT_EQ(Player(seat).anim->CurrentState().name, "Idle");
+        EXPECT_EQ(PositionOf(seat), standing[seat]);
+        EXPECT_EQ(TimesHeard(EnumName(Player(seat).stepClip)), 0);
+        EXPECT_FALSE(Physics(seat).FootDustPFX->IsSwitchedOn());
+    }
+    for (std::size_t which = 0; which < chicks.size(); ++which) {
+        SCOPED_TRACE(testing::Message() << "chick " << which);
+        EXPECT_EQ(chicks[which]->anim->CurrentState().name, "Peck");
+        EXPECT_EQ(chicks[which]->transform().Position(), sitting[which]);
+        EXPECT_FALSE(chicks[which]->pfx->IsEmitting());
+    }
+
+    PressBack();
+    ASSERT_EQ(Status(), "Play");
+    RunFor(0.5f);
+    for (const int seat : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+        EXPECT_EQ(Player(seat).anim->CurrentState().name, "Walking");
+        EXPECT_GT(Length(PositionOf(seat) - standing[seat]), 1);
+    }
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(testing::Message() << "chick " << which);
+        // A fence may have given it another heading and another gait meanwhile.
+        EXPECT_NE(chicks[which]->anim->CurrentState().name, "Peck");
+        EXPECT_GT(Length(chicks[which]->transform().Position() - sitting[which]), 1);
+    }
+}
+
 TEST_F(CoopScoopMatch, TheCameraComesDownBeforeTheWinner) {
     Start(4);
     EndWith({1, 2, 3, 4}, 3);
