@@ -23,7 +23,12 @@ void Chicken::OnFrame() {
         StandStill();
         return;
     }
+    if (manager.IsStatusEqualsTo(GameStatus::Pause)) {
+        WaitBehindThePanel();
+        return;
+    }
     if (!manager.IsStatusEqualsTo(GameStatus::Play)) return;
+    CarryOn();
     if (state != ChickenState::onMove) {
         isCaptured = false;
         pfx->Stop();
@@ -67,9 +72,26 @@ void Chicken::ChickenMovement(Vec3 dir) {
                                 ChickAnims::anims.begin());
 }
 
-// Once the match is over it stays where it stands, even beside a player.
+void Chicken::WaitBehindThePanel() {
+    if (!paused_) paused_ = Paused{.dust = pfx->IsEmitting()};
+    // The animation it had, or the one that a fence gave it since.
+    for (const std::string& flag : ChickAnims::anims) {
+        if (anim->GetBool(flag)) paused_->anim = flag;
+    }
+    StandStill();
+}
+
+void Chicken::CarryOn() {
+    if (!paused_) return;
+    if (paused_->anim) anim->SetBool(*paused_->anim, true);
+    if (paused_->dust) pfx->Play();
+    paused_.reset();
+}
+
+// While the match is paused or over it stays where it stands, even beside a player.
 void Chicken::Run(Vec3 away) {
-    if (!body || GameManager::Instance()->IsStatusEqualsTo(GameStatus::End)) return;
+    const GameManager& manager = *GameManager::Instance();
+    if (!body || manager.IsStatusEqualsTo(GameStatus::Pause) || manager.IsStatusEqualsTo(GameStatus::End)) return;
     body->MoveRotation(LookRotation(away, kUp, transform().Rotation()));
     isRunningAway = true;
     body->MovePosition(transform().Position() + Normalized(away) * time::Delta() * kFleeSpeed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,18 @@ protected:
     void OnFrame() override;
 
 private:
-    // Once the match is over: no walking, no dust, the idle pose.
+    // What it was doing when the match was paused, to take up again when it resumes.
+    struct Paused {
+        std::optional<std::string> anim;  // None while it pecks.
+        bool dust = false;
+    };
+    std::optional<Paused> paused_;
+
+    // Once the match is over, and while it is paused: no walking, no dust, the idle pose.
     void StandStill();
+    // In every frame of a pause, as StandStill after the end.
+    void WaitBehindThePanel();
+    void CarryOn();
     Vec3 TurnBackHeading() const;
     void ClampToBorders();
 };

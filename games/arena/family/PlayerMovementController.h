@@ -19,7 +19,12 @@ protected:
         playerController = object().template Get<typename Game::PlayerController>();
     }
 
-    void OnEnable() override { Listen(MatchState::onDecided, &PlayerMovementController::MatchDecided); }
+    void OnEnable() override {
+        Listen(MatchState::onDecided, [this](const std::vector<int>&) { StandStill(); });
+        Listen(Game::GameManager::onStateChanged, [this](typename Game::GameStatus status) {
+            if (status == Game::GameStatus::Pause) StandStill();
+        });
+    }
 
     bool MayMove() const override {
         return Game::GameManager::Instance()->IsStatusEqualsTo(Game::GameStatus::Play) &&
@@ -29,9 +34,10 @@ protected:
     virtual bool MayMoveIn(typename Game::PlayerStatus status) const { return status == Game::PlayerStatus::Play; }
 
 private:
-    // The steps stop with the match, and a character that was walking would go on walking on the spot. So it stands,
-    // in its idle pose, until the celebration gives it another.
-    void MatchDecided(const std::vector<int>&) {
+    // The steps stop behind the pause panel and with the match, and a character that was walking would go on walking
+    // on the spot. So it stands in its idle pose: after a pause the first step reads the stick again, and after the
+    // decision the celebration gives it another.
+    void StandStill() {
         direction = kZero;
         playerController->StopWalking();
     }

@@ -19,6 +19,49 @@ protected:
     }
 
     static bool LabelShown(int seat) { return Player(seat).scoreText->object().Parent()->IsActive(); }
+
+    static constexpr int kWanderers = 3;
+
+    // Two players walk and keep their thumbs on the sticks; the first three chicks wander.
+    void WalkAndWander() {
+        fingers().Steer(1, {1, 0});
+        fingers().Steer(2, {-1, 0});
+        for (int which = 0; which < kWanderers; ++which) {
+            Chicken& chick = PutChick({-4, 0, -3.0f + 3 * which}, which);
+            for (const std::string& flag : ChickAnims::anims) chick.anim->SetBool(flag, flag == ChickAnims::walk);
+            chick.lastAnim = 0;
+            chick.direction = kRight;
+            chick.moveSpeed = chick.walkSpeed;
+        }
+        RunFor(0.5f);
+        ASSERT_EQ(Player(1).anim->CurrentState().name, "Walking");
+        ASSERT_EQ(Chicks()[0]->anim->CurrentState().name, "Walk");
+    }
+
+    // For three seconds every character idles where it stands, without a step or dust, and every chick pecks where
+    // it is, without dust.
+    void ExpectEverybodyToStandStillForAWhile() {
+        TakeSounds();
+        PerSeat<Vec3> standing;
+        for (int seat = 0; seat < kSeatCount; ++seat) standing[seat] = PositionOf(seat);
+        const std::vector<Ref<Chicken>> chicks = Chicks();
+        std::vector<Vec3> sitting;
+        for (const Ref<Chicken>& chick : chicks) sitting.push_back(chick->transform().Position());
+        RunFor(3);
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+            EXPECT_EQ(Player(seat).anim->CurrentState().name, "Idle");
+            EXPECT_EQ(PositionOf(seat), standing[seat]);
+            EXPECT_EQ(TimesHeard(EnumName(Player(seat).stepClip)), 0);
+            EXPECT_FALSE(Physics(seat).FootDustPFX->IsSwitchedOn());
+        }
+        for (std::size_t which = 0; which < chicks.size(); ++which) {
+            SCOPED_TRACE(testing::Message() << "chick " << which);
+            EXPECT_EQ(chicks[which]->anim->CurrentState().name, "Peck");
+            EXPECT_EQ(chicks[which]->transform().Position(), sitting[which]);
+            EXPECT_FALSE(chicks[which]->pfx->IsEmitting());
+        }
+    }
 };
 
 TEST_F(CoopScoopMatch, ACountdownOpensTheMatchAndTheBackKeyCannotPauseIt) {
@@ -109,42 +152,41 @@ TEST_F(CoopScoopMatch, TheFullestCoopWinsAndATieOnTopIsADraw) {
 
 TEST_F(CoopScoopMatch, OnceItIsOverEveryCharacterAndEveryChickStandsStillAndSilent) {
     Start(4);
-    // Two players walk and keep their thumbs on the sticks; a few chicks wander.
-    fingers().Steer(1, {1, 0});
-    fingers().Steer(2, {-1, 0});
-    const std::vector<Ref<Chicken>> chicks = Chicks();
-    for (int which = 0; which < 3; ++which) {
-        Chicken& chick = PutChick({-4, 0, -3.0f + 3 * which}, which);
-        for (const std::string& flag : ChickAnims::anims) chick.anim->SetBool(flag, flag == ChickAnims::walk);
-        chick.lastAnim = 0;
-        chick.direction = kRight;
-        chick.moveSpeed = chick.walkSpeed;
-    }
-    RunFor(0.5f);
-    ASSERT_EQ(Player(1).anim->CurrentState().name, "Walking");
-    ASSERT_EQ(chicks[0]->anim->CurrentState().name, "Walk");
+    WalkAndWander();
 
     EndWith({2, 2, 1, 0}, 1);
     ASSERT_EQ(Winners(), std::optional<std::vector<int>>(std::vector<int>{}));
     RunFor(0.5f);
-    TakeSounds();
-    PerSeat<Vec3> standing;
-    for (int seat = 0; seat < kSeatCount; ++seat) standing[seat] = PositionOf(seat);
-    std::vector<Vec3> sitting;
-    for (const Ref<Chicken>& chick : chicks) sitting.push_back(chick->transform().Position());
-    RunFor(3);
-    for (int seat = 0; seat < kSeatCount; ++seat) {
+    ExpectEverybodyToStandStillForAWhile();
+}
+
+TEST_F(CoopScoopMatch, BehindThePausePanelNobodyWalksAndTheWalkersGoOnWhenItResumes) {
+    Start(4);
+    WalkAndWander();
+
+    PressBack();
+    ASSERT_EQ(Status(), "Pause");
+    // One more that would flee from a player who stands beside it.
+    PutChick(PositionOf(0) + Vec3{3.5f, 0, 0}, 3);
+    ExpectEverybodyToStandStillForAWhile();
+
+    const Vec3 walkers[] = {PositionOf(1), PositionOf(2)};
+    const std::vector<Ref<Chicken>> chicks = Chicks();
+    std::vector<Vec3> wanderers;
+    for (int which = 0; which < kWanderers; ++which) wanderers.push_back(chicks[which]->transform().Position());
+    PressBack();
+    ASSERT_EQ(Status(), "Play");
+    RunFor(0.5f);
+    for (const int seat : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
-        EXPECT_EQ(Player(seat).anim->CurrentState().name, "Idle");
-        EXPECT_EQ(PositionOf(seat), standing[seat]);
-        EXPECT_EQ(TimesHeard(EnumName(Player(seat).stepClip)), 0);
-        EXPECT_FALSE(Physics(seat).FootDustPFX->IsSwitchedOn());
+        EXPECT_EQ(Player(seat).anim->CurrentState().name, "Walking");
+        EXPECT_GT(Length(PositionOf(seat) - walkers[seat - 1]), 1);
     }
-    for (std::size_t which = 0; which < chicks.size(); ++which) {
+    for (int which = 0; which < kWanderers; ++which) {
         SCOPED_TRACE(testing::Message() << "chick " << which);
-        EXPECT_EQ(chicks[which]->anim->CurrentState().name, "Peck");
-        EXPECT_EQ(chicks[which]->transform().Position(), sitting[which]);
-        EXPECT_FALSE(chicks[which]->pfx->IsEmitting());
+        // A fence may have given it another heading and another gait meanwhile.
+        EXPECT_NE(chicks[which]->anim->CurrentState().name, "Peck");
+        EXPECT_GT(Length(chicks[which]->transform().Position() - wanderers[which]), 1);
     }
 }
 

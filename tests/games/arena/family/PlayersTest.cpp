@@ -71,5 +71,42 @@ TEST_F(ArenaPlayers, WhenTheMatchIsDecidedTheWalkersStandIdleAndSilent) {
     }
 }
 
+// Behind the pause panel nobody walks on the spot; a stick that is still held walks its character on at the resume.
+TEST_F(ArenaPlayers, DuringAPauseTheWalkersStandIdleAndSilentAndWalkOnWhenItResumes) {
+    // Towards the middle of the yard, with room to go on after the resume.
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        fingers.SteerAlong(seat, {PositionOf(seat).x > 0 ? -1.0f : 1.0f, 0, 0});
+    }
+    Step(0.3f);
+    GUIController& gui = *scene().FindAll<GUIController>().at(0);
+    gui.OpenMenuPanel();
+    ASSERT_EQ(manager->GetStatus(), GameStatus::Pause);
+    PerSeat<int> footsteps;
+    PerSeat<Vec3> standing;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        footsteps[seat] = players[seat]->footsteps;
+        standing[seat] = PositionOf(seat);
+    }
+    Step(3);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+        EXPECT_EQ(AnimatorOf(seat).CurrentState().name, "Idle");
+        EXPECT_FALSE(players[seat]->pMovement->IsMoving());
+        EXPECT_EQ(players[seat]->footsteps, footsteps[seat]);
+        EXPECT_FALSE(players[seat]->pPhysics->FootDustPFX->IsSwitchedOn());
+        EXPECT_EQ(PositionOf(seat), standing[seat]);
+    }
+
+    gui.OpenMenuPanel();
+    ASSERT_EQ(manager->GetStatus(), GameStatus::Play);
+    Step(0.2f);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat + 1);
+        EXPECT_EQ(AnimatorOf(seat).CurrentState().name, "Walking");
+        EXPECT_TRUE(players[seat]->pPhysics->FootDustPFX->IsSwitchedOn());
+        EXPECT_GT(Length(PositionOf(seat) - standing[seat]), 1);
+    }
+}
+
 }  // namespace
 }  // namespace kb::Yard
