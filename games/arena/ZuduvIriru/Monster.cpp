@@ -59,7 +59,17 @@ void Monster::OnFrame() {
 }
 
 void Monster::OnPhysicsStep() {
-    if (IsPlaying() && state == MonsterState::onMove && target) Chase();
+    if (!IsPlaying()) {
+        Freeze();
+        return;
+    }
+    if (state == MonsterState::onMove && target) Chase();
+}
+
+// Behind the pause panel and once the match is over; else it would walk on the spot.
+void Monster::Freeze() {
+    anim->SetFloat("MoveSpeed", 0);
+    anim->speed = 1;
 }
 
 void Monster::Chase() {

@@ -49,6 +49,8 @@ private:
     void Groan(float volume) const;
     void TargetClosest();
     void Chase();
+    // Its idle pose, for as long as it may not chase.
+    void Freeze();
 };
 
 // On a monster's fist. It only tells the log what the fist has struck.

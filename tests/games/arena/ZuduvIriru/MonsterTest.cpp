@@ -66,11 +66,30 @@ TEST_F(ChaseMonsters, LetGoOfAnEliminatedPlayerAtOnce) {
     EXPECT_EQ(chaser.players.size(), 2u);
 }
 
+TEST_F(ChaseMonsters, StandStillInTheirIdlePoseBehindThePausePanelAndChaseOnAfterIt) {
+    Start(2);
+    RunFor(2);  // Risen, and on the move.
+    const auto monsters = MidnightChase::Monsters();
+    const auto moving = [&] {
+        return std::count_if(monsters.begin(), monsters.end(),
+                             [](const Ref<Monster>& monster) { return monster->anim->CurrentState().name == "Move"; });
+    };
+    ASSERT_GT(moving(), 0);
+    PressBack();
+    RunFor(1);
+    for (const Ref<Monster>& monster : monsters) EXPECT_EQ(monster->anim->CurrentState().name, "Idle");
+    PressBack();
+    RunFor(0.5f);
+    EXPECT_GT(moving(), 0);
+}
+
 TEST_F(ChaseMonsters, AreBlownAwayWhenTheMatchIsWon) {
     Start(2);
     Manager().EliminateThePlayer(Manager().Players[0]);
     ASSERT_TRUE(RunUntil([] { return Manager().IsStatusEqualsTo(GameStatus::End); }, 1));
     EXPECT_EQ(MidnightChase::Monsters().size(), 10u);
+    RunFor(0.3f);
+    for (const Ref<Monster>& monster : MidnightChase::Monsters()) EXPECT_EQ(monster->anim->CurrentState().name, "Idle");
     RunFor(0.7f);
     EXPECT_TRUE(MidnightChase::Monsters().empty());
     EXPECT_TRUE(Player(1).anim->GetBool("Win"));
