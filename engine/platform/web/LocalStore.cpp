@@ -1,37 +1,12 @@
 #include "engine/platform/web/LocalStore.h"
 
-#include <emscripten.h>
-
-#include <cstdlib>
 #include <set>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/web/Page.h"
-
-// The keys that the page keeps, one a line; and forgetting one of them. A browser that keeps nothing has none.
-EM_JS(char*, kb_kept_keys, (), {
-    const keys = [];
-    try {
-        for (let index = 0; index < localStorage.length; ++index) keys.push(localStorage.key(index));
-    } catch (error) {
-    }
-    const text = keys.join("\n");
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
-
-EM_JS(void, kb_forget_kept, (const char* key), {
-    try {
-        localStorage.removeItem(UTF8ToString(key));
-    } catch (error) {
-    }
-});
 
 namespace kb {
 namespace {
@@ -40,18 +15,9 @@ const std::string kKey = "kestrelbay.settings";
 // A slider changes its value in every frame while it is dragged.
 constexpr float kSaveDelay = 0.5f;
 
-std::vector<std::string> KeptKeys() {
-    char* text = kb_kept_keys();
-    std::istringstream lines(text);
-    std::free(text);
-    std::vector<std::string> keys;
-    for (std::string key; std::getline(lines, key);) keys.push_back(key);
-    return keys;
-}
-
 // Like a damaged file, damaged text is kept under a key of its own, and only the newest few.
 void SetAside(const std::string& text) {
-    std::vector<std::string> keys = KeptKeys();
+    std::vector<std::string> keys = page::KeptKeys();
     const std::set<std::string> taken(keys.begin(), keys.end());
     std::string copy;
     for (auto when = std::chrono::system_clock::now();; when += std::chrono::microseconds(1)) {
@@ -65,7 +31,7 @@ void SetAside(const std::string& text) {
     }
     keys.push_back(copy);
     for (const std::string& surplus : store::SurplusDamagedCopies(kKey, std::move(keys))) {
-        kb_forget_kept(surplus.c_str());
+        page::Forget(surplus);
     }
     log::Warning("the kept settings are damaged; they are set aside as {}, and the game starts with the defaults",
                  copy);

@@ -1,6 +1,7 @@
 #include "engine/platform/web/Page.h"
 
 #include <cstdlib>
+#include <sstream>
 
 // In Page.js.
 extern "C" {
@@ -12,6 +13,8 @@ void kb_hear_back(int heard);
 int kb_take_back_presses();
 char* kb_read_storage(const char* key);
 int kb_write_storage(const char* key, const char* text);
+char* kb_kept_keys();
+void kb_forget_kept(const char* key);
 void kb_fetch(const char* path);
 void kb_open_address(const char* address);
 void kb_show_failure(const char* sentence);
@@ -64,6 +67,19 @@ std::string ReadKept(const std::string& key) {
 
 bool Keep(const std::string& key, const std::string& text) {
     return kb_write_storage(key.c_str(), text.c_str()) != 0;
+}
+
+std::vector<std::string> KeptKeys() {
+    char* text = kb_kept_keys();
+    std::istringstream lines(text);
+    std::free(text);
+    std::vector<std::string> keys;
+    for (std::string key; std::getline(lines, key);) keys.push_back(key);
+    return keys;
+}
+
+void Forget(const std::string& key) {
+    kb_forget_kept(key.c_str());
 }
 
 void Fetch(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the game asks of the page around it. Only the browser's back end uses it.
 namespace kb::page {
@@ -24,6 +25,9 @@ int TakeBackPresses();
 std::string ReadKept(const std::string& key);
 // False if the browser refuses.
 bool Keep(const std::string& key, const std::string& text);
+// Every key that the page keeps; and forgetting one of them.
+std::vector<std::string> KeptKeys();
+void Forget(const std::string& key);
 
 // Starts bringing a file under assets/ from beside the page into the file system, where it is read as any other.
 void Fetch(const std::string& path);

@@ -101,6 +101,30 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The keys that the page keeps, one a line.
+  kb_kept_keys__deps: ["malloc"],
+  kb_kept_keys: function () {
+    const keys = [];
+    try {
+      for (let index = 0; index < localStorage.length; ++index) keys.push(localStorage.key(index));
+    } catch (error) {
+      // A browser that keeps nothing for this page has no keys.
+    }
+    const text = keys.join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+
+  kb_forget_kept: function (key) {
+    try {
+      localStorage.removeItem(UTF8ToString(key));
+    } catch (error) {
+      // Nothing is kept to forget.
+    }
+  },
+
   // A file that does not come is reported once; whatever waits for it goes on waiting, silent or blank.
   kb_fetch__deps: ["$FS"],
   kb_fetch: function (path) {
