@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/Tween.h"
 #include "menu/SoundController.h"
@@ -20,7 +21,7 @@ constexpr float kWindowOutSeconds = 0.1f;
 
 void GUIController::OnWake() {
     ClaimInstance();
-    back_.bindings = {{.controls = {{.path = "<Keyboard>/escape"}}, .interaction = Interaction::Press}};
+    back_.bindings = {{.controls = {{.path = std::string(input::kBackKey)}}, .interaction = Interaction::Press}};
     back_.performed.Bind(*this, [this](ActionContext) { CloseTopmost(); });
 }
 

@@ -12,8 +12,6 @@
 namespace kb::input {
 namespace {
 
-constexpr std::string_view kBackKey = "<Keyboard>/escape";
-
 struct KeyChange {
     std::string key;
     bool down;
@@ -61,10 +59,6 @@ float Axis(std::string_view name) {
     if (name == "Horizontal") return either("D", "Right") - either("A", "Left");
     if (name == "Vertical") return either("W", "Up") - either("S", "Down");
     return 0;
-}
-
-bool HasSeenTouch() {
-    return devices.hasSeenTouch;
 }
 
 bool HearsBackKey() {

@@ -34,8 +34,8 @@ const std::vector<Touch>& AllTouches();
 bool IsKeyDown(std::string_view key);
 // "Horizontal" and "Vertical": W A S D or the arrows, from -1 to 1.
 float Axis(std::string_view name);
-// Whether this run has seen a real finger.
-bool HasSeenTouch();
+// The device's back key, as an action binds it.
+inline constexpr std::string_view kBackKey = "<Keyboard>/escape";
 // Whether anything listens for the back key now: an enabled action bound to it. Where nothing does, the platform
 // leaves the key to the system around the app, and it leaves the app.
 bool HearsBackKey();

@@ -65,7 +65,7 @@ protected:
             Manager().Pause();
             ShowPausePanel();
             OnPaused();
-        } else if (Manager().GetStatus() == GameStatus::Pause) {
+        } else if (Manager().IsStatusEqualsTo(GameStatus::Pause)) {
             Manager().Resume();
             OnResumed();
         }

@@ -67,7 +67,7 @@ TEST_F(Input, ASeatsKeysAreAFingerOnItsControlWhicheverWayItFaces) {
     input::KeyChanged("K", true);
     RunFrames();
     EXPECT_LT(joystick.Vertical(), -0.9f);
-    EXPECT_FALSE(input::HasSeenTouch());
+    EXPECT_FALSE(input::PlaysByTouch());
 
     control.SetActive(false);
     EXPECT_EQ(Next(), "1/0 Canceled;");
